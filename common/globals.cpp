@@ -1,0 +1,2 @@
+// Definitions of the process-wide state declared in common/globals.h.
+#include "common/globals.h"
