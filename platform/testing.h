@@ -3,6 +3,10 @@
 #ifndef TRAWL_PLATFORM_TESTING_H
 #define TRAWL_PLATFORM_TESTING_H
 
+#include <functional>
+
+#include "platform/win16.h"
+
 namespace platform {
 
 // Forgets every setting and cache the platform has read from the environment and the Windows
@@ -10,6 +14,11 @@ namespace platform {
 // that the next call reads them afresh. Call it after changing $TRAWLER_WINDIR, $TRAWLER_DRIVES
 // or SYSTEM.INI inside one test process.
 void ResetPlatformForTests();
+
+// While set, MessageBox shows nothing: it calls ANSWER with its owner, text, caption and type and
+// returns what ANSWER returns. An empty function restores the real message box.
+using MessageBoxAnswer = std::function<int(HWND owner, LPCSTR text, LPCSTR caption, UINT type)>;
+void SetMessageBoxHookForTests(MessageBoxAnswer answer);
 
 }  // namespace platform
 

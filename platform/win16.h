@@ -11,5 +11,6 @@
 #include "platform/win16/kernel.h"
 #include "platform/win16/text.h"
 #include "platform/win16/dos.h"
+#include "platform/win16/user.h"
 
 #endif
