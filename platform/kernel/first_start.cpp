@@ -1,0 +1,225 @@
+#include "platform/kernel/first_start.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+#include "platform/kernel/profile_store.h"
+
+namespace platform {
+
+namespace {
+
+// The locale name in effect for CATEGORY_VARIABLE ("LC_TIME"), as the C library would choose it.
+std::string LocaleNameFor(const char* categoryVariable) {
+  for (const char* variable : {"LC_ALL", categoryVariable, "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return "C";
+}
+
+bool IsClassicLocale(const std::string& name) {
+  return name.empty() || name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0;
+}
+
+// A locale object for NAME limited to CATEGORY_MASK; null for the classic locale or a name the
+// host does not know.
+locale_t OpenLocale(int categoryMask, const std::string& name) {
+  if (IsClassicLocale(name)) return nullptr;
+  return newlocale(categoryMask, name.c_str(), nullptr);
+}
+
+// Translates the strftime date picture FORMAT ("%d.%m.%Y") into the short-date picture
+// ("dd.MM.yyyy"), the part order (0 M-D-Y, 1 D-M-Y, 2 Y-M-D) and the separator.
+struct DatePicture {
+  std::string picture;
+  int order = 0;
+  std::string separator;
+};
+
+DatePicture TranslateDateFormat(std::string_view format) {
+  DatePicture result;
+  std::string parts;  // the order the parts appear in: 'd', 'm', 'y'
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%' || i + 1 == format.size()) {
+      if (parts.size() == 1 && result.separator.empty()) result.separator = format[i];
+      result.picture += format[i];
+      continue;
+    }
+    char conversion = format[++i];
+    while ((conversion == 'E' || conversion == 'O' || conversion == '-') && i + 1 < format.size()) {
+      conversion = format[++i];
+    }
+    switch (conversion) {
+      case 'd': result.picture += "dd"; parts += 'd'; break;
+      case 'e': result.picture += "d"; parts += 'd'; break;
+      case 'm': result.picture += "MM"; parts += 'm'; break;
+      case 'y': result.picture += "yy"; parts += 'y'; break;
+      case 'Y': result.picture += "yyyy"; parts += 'y'; break;
+      case 'F':
+        result.picture += "yyyy-MM-dd";
+        parts += "ymd";
+        if (result.separator.empty()) result.separator = "-";
+        break;
+      case 'D':
+        result.picture += "MM/dd/yy";
+        parts += "mdy";
+        if (result.separator.empty()) result.separator = "/";
+        break;
+      default: break;
+    }
+  }
+  if (parts.rfind("dm", 0) == 0) result.order = 1;
+  else if (parts.rfind("y", 0) == 0) result.order = 2;
+  if (result.separator.empty()) result.separator = "/";
+  return result;
+}
+
+const char* LongDateFor(int order) {
+  switch (order) {
+    case 1: return "dddd, d MMMM yyyy";
+    case 2: return "yyyy MMMM d, dddd";
+    default: return "dddd, MMMM d, yyyy";
+  }
+}
+
+// The hour style of the strftime time picture FORMAT: 24-hour or not, leading zero or not, and
+// the separator after the hours.
+struct TimePicture {
+  bool twentyFourHour = false;
+  bool leadingZero = false;
+  std::string separator = ":";
+};
+
+TimePicture TranslateTimeFormat(std::string_view format) {
+  TimePicture result;
+  for (size_t i = 0; i + 1 < format.size(); ++i) {
+    if (format[i] != '%') continue;
+    char conversion = format[i + 1];
+    bool hour = true;
+    switch (conversion) {
+      case 'H': case 'T': case 'R': result.twentyFourHour = true; result.leadingZero = true; break;
+      case 'k': result.twentyFourHour = true; break;
+      case 'I': case 'r': result.leadingZero = true; break;
+      case 'l': break;
+      default: hour = false; break;
+    }
+    if (!hour) continue;
+    size_t after = i + 2;
+    if (conversion == 'T' || conversion == 'R' || conversion == 'r') {
+      result.separator = ":";
+    } else if (after < format.size() && format[after] != '%') {
+      result.separator = format[after];
+    }
+    break;
+  }
+  return result;
+}
+
+// One separator character: the locale's own when it is a single byte, a space for the various
+// Unicode spaces some locales use, nothing when the locale groups no digits.
+std::string ThousandSeparator(const char* text) {
+  std::string separator = text != nullptr ? text : "";
+  if (separator.size() <= 1) return separator;
+  return " ";
+}
+
+std::string BuildProfile(const std::vector<std::pair<std::string, ProfileEntries>>& sections) {
+  std::string text;
+  for (const auto& [name, entries] : sections) {
+    if (!text.empty()) text += "\n";
+    text += "[" + name + "]\n";
+    for (const auto& [key, value] : entries) text += key + "=" + value + "\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+ProfileEntries IntlSettingsForLocale(const std::string& timeLocale,
+                                     const std::string& numericLocale) {
+  ProfileEntries entries = {
+      {"iDate", "0"},     {"sDate", "/"},  {"sShortDate", "M/d/yy"},
+      {"sLongDate", "dddd, MMMM d, yyyy"}, {"iTime", "0"},
+      {"iTLZero", "0"},   {"sTime", ":"},  {"s1159", "AM"},
+      {"s2359", "PM"},    {"sThousand", ","}};
+  auto set = [&entries](const char* key, std::string value) {
+    for (auto& entry : entries) {
+      if (entry.first == key) entry.second = std::move(value);
+    }
+  };
+
+  if (locale_t time = OpenLocale(LC_TIME_MASK, timeLocale)) {
+    DatePicture date = TranslateDateFormat(nl_langinfo_l(D_FMT, time));
+    TimePicture clock = TranslateTimeFormat(nl_langinfo_l(T_FMT, time));
+    set("iDate", std::to_string(date.order));
+    set("sDate", date.separator);
+    set("sShortDate", date.picture);
+    set("sLongDate", LongDateFor(date.order));
+    set("iTime", clock.twentyFourHour ? "1" : "0");
+    set("iTLZero", clock.leadingZero ? "1" : "0");
+    set("sTime", clock.separator);
+    set("s1159", nl_langinfo_l(AM_STR, time));
+    set("s2359", nl_langinfo_l(PM_STR, time));
+    freelocale(time);
+  }
+  if (locale_t numeric = OpenLocale(LC_NUMERIC_MASK, numericLocale)) {
+    set("sThousand", ThousandSeparator(nl_langinfo_l(THOUSEP, numeric)));
+    freelocale(numeric);
+  }
+  return entries;
+}
+
+std::string DefaultWinIni() {
+  ProfileEntries extensions;
+  for (const char* extension : {"txt", "doc", "wri", "rtf", "pdf", "htm", "html", "bmp", "gif",
+                                "jpg", "png", "csv", "odt", "ods"}) {
+    extensions.emplace_back(extension, std::string("xdg-open ^.") + extension);
+  }
+  return BuildProfile({
+      {"windows", {{"device", "PDF Printer,PDF,FILE:"}, {"Programs", "com exe bat pif"}}},
+      {"intl", IntlSettingsForLocale(LocaleNameFor("LC_TIME"), LocaleNameFor("LC_NUMERIC"))},
+      {"Extensions", extensions},
+      {"devices", {{"PDF Printer", "PDF,FILE:"}}},
+      {"PrinterPorts", {{"PDF Printer", "PDF,FILE:,15,45"}}},
+  });
+}
+
+std::string DefaultSystemIni() {
+  return "; Settings of the platform layer. Remove the ';' in front of a key to set it.\n"
+         "\n"
+         "[Platform]\n"
+         "; The most bytes the global heap may hold; unset, the heap is the machine's memory.\n"
+         ";GlobalHeapLimit=1048576\n"
+         "; The mode the program sees: Enhanced, Standard or Real.\n"
+         ";Mode=Enhanced\n"
+         "\n"
+         "[DOS]\n"
+         "; Yes: real host names. No: upper-case 8.3 aliases such as LONGNA~1.TXT.\n"
+         ";LongNames=Yes\n"
+         "\n"
+         "[Drives]\n"
+         "; A drive letter per host folder. Unset, C: is the home folder and every file system\n"
+         "; mounted under /media, /run/media and /mnt gets the next free letter.\n"
+         "; $TRAWLER_DRIVES (C=/x;D=/y) overrides this section.\n"
+         ";C=/home/ann\n"
+         ";F=/mnt/nas\n"
+         "\n"
+         "[Codepages]\n"
+         "; The OEM and ANSI code pages: UTF-8 (the default), or 437 and 1252 for the classic pair.\n"
+         ";OEM=UTF-8\n"
+         ";ANSI=UTF-8\n";
+}
+
+void PrepareWindowsDirectory(const std::string& folder) {
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  CreateFileIfMissing(folder + "/WIN.INI", DefaultWinIni());
+  CreateFileIfMissing(folder + "/SYSTEM.INI", DefaultSystemIni());
+}
+
+}  // namespace platform

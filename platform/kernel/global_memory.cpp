@@ -1,0 +1,196 @@
+// The global heap: moveable blocks behind a handle table.
+//
+// A handle is a slot number (from 1) and the slot's generation, so a freed or invented handle is refused
+// rather than dereferenced. Each block keeps hidden slack: growing reuses it, and when it runs
+// out the capacity doubles, so growing a block step by step is amortised constant time and its
+// address changes only on the rare steps that reallocate.
+#include <sys/sysinfo.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/kernel/host_environment.h"
+#include "platform/kernel/kernel_state.h"
+#include "platform/win16.h"
+
+namespace {
+
+constexpr std::uint32_t kSlotBits = 20;
+constexpr std::uint32_t kSlotMask = (1u << kSlotBits) - 1;
+constexpr std::uint32_t kGenerationLimit = 1u << (32 - kSlotBits);
+constexpr size_t kMinimumCapacity = 16;
+
+struct Block {
+  char* data = nullptr;
+  size_t size = 0;
+  size_t capacity = 0;
+  unsigned locks = 0;
+  bool live = false;
+  std::uint32_t generation = 1;
+};
+
+std::vector<Block> blocks;
+std::vector<std::uint32_t> freeSlots;
+std::uint64_t bytesInUse = 0;  // the sizes asked for, over every live block
+std::optional<std::uint64_t> cachedLimit;
+bool limitRead = false;
+
+// The heap limit of SYSTEM.INI, or nullopt for the machine's memory.
+std::optional<std::uint64_t> HeapLimit() {
+  if (!limitRead) {
+    limitRead = true;
+    cachedLimit.reset();
+    std::string text = platform::SystemSetting("Platform", "GlobalHeapLimit", "");
+    char* end = nullptr;
+    unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (!text.empty() && text[0] != '-' && end != text.c_str()) cachedLimit = value;
+  }
+  return cachedLimit;
+}
+
+// The bytes still free under the limit; nullopt without a limit.
+std::optional<std::uint64_t> BytesLeft() {
+  std::optional<std::uint64_t> limit = HeapLimit();
+  if (!limit) return std::nullopt;
+  return *limit > bytesInUse ? *limit - bytesInUse : 0;
+}
+
+HGLOBAL MakeHandle(std::uint32_t slot, std::uint32_t generation) {
+  std::uintptr_t value = (static_cast<std::uintptr_t>(generation) << kSlotBits) | slot;
+  return reinterpret_cast<HGLOBAL>(value);
+}
+
+Block* Find(HGLOBAL handle) {
+  std::uintptr_t value = reinterpret_cast<std::uintptr_t>(handle);
+  if (value == 0 || value > 0xFFFFFFFFu) return nullptr;
+  std::uint32_t slot = static_cast<std::uint32_t>(value & kSlotMask);
+  std::uint32_t generation = static_cast<std::uint32_t>(value >> kSlotBits);
+  if (slot == 0 || slot > blocks.size()) return nullptr;
+  Block& block = blocks[slot - 1];
+  return block.live && block.generation == generation ? &block : nullptr;
+}
+
+// Gives BLOCK room for BYTES bytes, with slack for later growth (bounded by the heap limit).
+// Returns false, the block unchanged, when the memory is not there.
+bool Reserve(Block& block, size_t bytes) {
+  if (bytes <= block.capacity && block.data != nullptr) return true;
+  size_t capacity = std::max({bytes, block.capacity * 2, kMinimumCapacity});
+  if (std::optional<std::uint64_t> left = BytesLeft()) {
+    // Slack never takes memory that the limit would refuse to a caller.
+    std::uint64_t room = block.size + *left;
+    capacity = static_cast<size_t>(std::max<std::uint64_t>(bytes, std::min<std::uint64_t>(capacity, room)));
+    capacity = std::max(capacity, kMinimumCapacity);
+  }
+  char* data = static_cast<char*>(std::realloc(block.data, capacity));
+  if (data == nullptr && capacity > bytes) {
+    capacity = std::max(bytes, kMinimumCapacity);
+    data = static_cast<char*>(std::realloc(block.data, capacity));
+  }
+  if (data == nullptr) return false;
+  block.data = data;
+  block.capacity = capacity;
+  return true;
+}
+
+bool Fits(std::uint64_t oldSize, std::uint64_t newSize) {
+  std::optional<std::uint64_t> left = BytesLeft();
+  return !left || newSize <= oldSize || newSize - oldSize <= *left;
+}
+
+}  // namespace
+
+namespace platform {
+
+void ResetGlobalHeapSettings() {
+  limitRead = false;
+  cachedLimit.reset();
+}
+
+}  // namespace platform
+
+HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
+  if (!Fits(0, bytes)) return nullptr;
+  std::uint32_t slot = freeSlots.empty() ? 0 : freeSlots.back();
+  if (slot == 0 && blocks.size() >= kSlotMask) return nullptr;
+  Block fresh;
+  fresh.generation = slot != 0 ? blocks[slot - 1].generation : 1;
+  if (!Reserve(fresh, bytes)) return nullptr;
+  // Every block starts zero-filled: GMEM_ZEROINIT is then always honoured, and no block ever
+  // shows what a freed one held.
+  std::memset(fresh.data, 0, bytes);
+  fresh.size = bytes;
+  fresh.live = true;
+  if (slot != 0) {
+    freeSlots.pop_back();
+    blocks[slot - 1] = fresh;
+  } else {
+    blocks.push_back(fresh);
+    slot = static_cast<std::uint32_t>(blocks.size());
+  }
+  bytesInUse += bytes;
+  return MakeHandle(slot, fresh.generation);
+}
+
+HGLOBAL GlobalReAlloc(HGLOBAL handle, DWORD bytes, UINT flags) {
+  Block* block = Find(handle);
+  if (block == nullptr) return nullptr;
+  if (flags & GMEM_MODIFY) return handle;
+  if (!Fits(block->size, bytes)) return nullptr;
+  bool moves = bytes > block->capacity;
+  // A locked block may move only when the caller allows it.
+  if (moves && block->locks > 0 && !(flags & GMEM_MOVEABLE)) return nullptr;
+  if (!Reserve(*block, bytes)) return nullptr;
+  if (bytes > block->size) std::memset(block->data + block->size, 0, bytes - block->size);
+  bytesInUse = bytesInUse - block->size + bytes;
+  block->size = bytes;
+  return handle;
+}
+
+void* GlobalLock(HGLOBAL handle) {
+  Block* block = Find(handle);
+  if (block == nullptr) return nullptr;
+  ++block->locks;
+  return block->data;
+}
+
+BOOL GlobalUnlock(HGLOBAL handle) {
+  Block* block = Find(handle);
+  if (block == nullptr || block->locks == 0) return FALSE;
+  --block->locks;
+  return block->locks > 0 ? TRUE : FALSE;
+}
+
+HGLOBAL GlobalFree(HGLOBAL handle) {
+  Block* block = Find(handle);
+  if (block == nullptr) return handle;
+  std::free(block->data);
+  bytesInUse -= block->size;
+  std::uint32_t generation = block->generation + 1;
+  *block = Block();
+  block->generation = generation < kGenerationLimit ? generation : 1;
+  std::uintptr_t value = reinterpret_cast<std::uintptr_t>(handle);
+  freeSlots.push_back(static_cast<std::uint32_t>(value & kSlotMask));
+  return nullptr;
+}
+
+DWORD GlobalSize(HGLOBAL handle) {
+  Block* block = Find(handle);
+  return block != nullptr ? static_cast<DWORD>(block->size) : 0;
+}
+
+DWORD GlobalCompact(DWORD minFree) {
+  std::uint64_t free;
+  if (std::optional<std::uint64_t> left = BytesLeft()) {
+    free = *left;
+  } else {
+    struct sysinfo info;
+    if (sysinfo(&info) != 0) return 0xFFFFFFFFu;
+    free = static_cast<std::uint64_t>(info.freeram + info.bufferram) * info.mem_unit;
+  }
+  return static_cast<DWORD>(std::min<std::uint64_t>(free, 0xFFFFFFFFu));
+}
