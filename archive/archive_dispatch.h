@@ -1,0 +1,14 @@
+// ListArchive: the dispatch from an archive's extension to the reader of its format.
+#ifndef TRAWL_ARCHIVE_ARCHIVE_DISPATCH_H
+#define TRAWL_ARCHIVE_ARCHIVE_DISPATCH_H
+
+#include "common/globals.h"
+
+// Lists the archive ARCHIVE_NAME (OEM, in the current directory) with PATTERN (the prepared
+// pattern of the search) through the reader that EXTENSION names. EXTENSION is compared exactly,
+// letter case included: "zip", "arc", "arj", "lzh", "pka", "pak", "zoo" and "lbr" ("arc", "pak"
+// and "pka" share one reader). Returns the reader's ArchiveResult unchanged; any other extension
+// lists nothing and returns WalkContinue.
+ArchiveResult ListArchive(LPCSTR extension, LPCSTR archiveName, LPCSTR pattern);
+
+#endif
