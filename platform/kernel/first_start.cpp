@@ -51,13 +51,15 @@ DatePicture TranslateDateFormat(std::string_view format) {
       continue;
     }
     char conversion = format[++i];
+    bool padded = true;
     while ((conversion == 'E' || conversion == 'O' || conversion == '-') && i + 1 < format.size()) {
+      if (conversion == '-') padded = false;
       conversion = format[++i];
     }
     switch (conversion) {
-      case 'd': result.picture += "dd"; parts += 'd'; break;
+      case 'd': result.picture += padded ? "dd" : "d"; parts += 'd'; break;
       case 'e': result.picture += "d"; parts += 'd'; break;
-      case 'm': result.picture += "MM"; parts += 'm'; break;
+      case 'm': result.picture += padded ? "MM" : "M"; parts += 'm'; break;
       case 'y': result.picture += "yy"; parts += 'y'; break;
       case 'Y': result.picture += "yyyy"; parts += 'y'; break;
       case 'F':
@@ -99,17 +101,24 @@ TimePicture TranslateTimeFormat(std::string_view format) {
   TimePicture result;
   for (size_t i = 0; i + 1 < format.size(); ++i) {
     if (format[i] != '%') continue;
-    char conversion = format[i + 1];
-    bool hour = true;
-    switch (conversion) {
-      case 'H': case 'T': case 'R': result.twentyFourHour = true; result.leadingZero = true; break;
-      case 'k': result.twentyFourHour = true; break;
-      case 'I': case 'r': result.leadingZero = true; break;
-      case 'l': break;
-      default: hour = false; break;
+    size_t at = i + 1;
+    bool padded = true;
+    while (at + 1 < format.size() && (format[at] == '-' || format[at] == 'O')) {
+      if (format[at] == '-') padded = false;
+      ++at;
     }
-    if (!hour) continue;
-    size_t after = i + 2;
+    char conversion = format[at];
+    switch (conversion) {
+      case 'H': case 'T': case 'R':
+        result.twentyFourHour = true;
+        result.leadingZero = padded;
+        break;
+      case 'k': result.twentyFourHour = true; break;
+      case 'I': case 'r': result.leadingZero = padded; break;
+      case 'l': break;
+      default: continue;
+    }
+    size_t after = at + 1;
     if (conversion == 'T' || conversion == 'R' || conversion == 'r') {
       result.separator = ":";
     } else if (after < format.size() && format[after] != '%') {
@@ -140,38 +149,38 @@ std::string BuildProfile(const std::vector<std::pair<std::string, ProfileEntries
 
 }  // namespace
 
+ProfileEntries IntlSettingsFromConventions(const LocaleConventions& conventions) {
+  DatePicture date = TranslateDateFormat(conventions.dateFormat);
+  TimePicture clock = TranslateTimeFormat(conventions.timeFormat);
+  return {{"iDate", std::to_string(date.order)},
+          {"sDate", date.separator},
+          {"sShortDate", date.picture},
+          {"sLongDate", LongDateFor(date.order)},
+          {"iTime", clock.twentyFourHour ? "1" : "0"},
+          {"iTLZero", clock.leadingZero ? "1" : "0"},
+          {"sTime", clock.separator},
+          {"s1159", conventions.morning},
+          {"s2359", conventions.afternoon},
+          {"sThousand", ThousandSeparator(conventions.thousands.c_str())}};
+}
+
 ProfileEntries IntlSettingsForLocale(const std::string& timeLocale,
                                      const std::string& numericLocale) {
-  ProfileEntries entries = {
-      {"iDate", "0"},     {"sDate", "/"},  {"sShortDate", "M/d/yy"},
-      {"sLongDate", "dddd, MMMM d, yyyy"}, {"iTime", "0"},
-      {"iTLZero", "0"},   {"sTime", ":"},  {"s1159", "AM"},
-      {"s2359", "PM"},    {"sThousand", ","}};
-  auto set = [&entries](const char* key, std::string value) {
-    for (auto& entry : entries) {
-      if (entry.first == key) entry.second = std::move(value);
-    }
-  };
-
+  // The classic US values; a C library's own C locale would give a 24-hour clock and no
+  // thousands separator instead.
+  LocaleConventions conventions{"%-m/%-d/%y", "%-I:%M:%S %p", "AM", "PM", ","};
   if (locale_t time = OpenLocale(LC_TIME_MASK, timeLocale)) {
-    DatePicture date = TranslateDateFormat(nl_langinfo_l(D_FMT, time));
-    TimePicture clock = TranslateTimeFormat(nl_langinfo_l(T_FMT, time));
-    set("iDate", std::to_string(date.order));
-    set("sDate", date.separator);
-    set("sShortDate", date.picture);
-    set("sLongDate", LongDateFor(date.order));
-    set("iTime", clock.twentyFourHour ? "1" : "0");
-    set("iTLZero", clock.leadingZero ? "1" : "0");
-    set("sTime", clock.separator);
-    set("s1159", nl_langinfo_l(AM_STR, time));
-    set("s2359", nl_langinfo_l(PM_STR, time));
+    conventions.dateFormat = nl_langinfo_l(D_FMT, time);
+    conventions.timeFormat = nl_langinfo_l(T_FMT, time);
+    conventions.morning = nl_langinfo_l(AM_STR, time);
+    conventions.afternoon = nl_langinfo_l(PM_STR, time);
     freelocale(time);
   }
   if (locale_t numeric = OpenLocale(LC_NUMERIC_MASK, numericLocale)) {
-    set("sThousand", ThousandSeparator(nl_langinfo_l(THOUSEP, numeric)));
+    conventions.thousands = nl_langinfo_l(THOUSEP, numeric);
     freelocale(numeric);
   }
-  return entries;
+  return IntlSettingsFromConventions(conventions);
 }
 
 std::string DefaultWinIni() {

@@ -17,6 +17,22 @@ using ProfileEntries = std::vector<std::pair<std::string, std::string>>;
 ProfileEntries IntlSettingsForLocale(const std::string& timeLocale,
                                      const std::string& numericLocale);
 
+// The conventions of a host locale as the C library describes them.
+struct LocaleConventions {
+  std::string dateFormat;  // strftime picture of a numeric date (D_FMT), e.g. "%d.%m.%Y"
+  std::string timeFormat;  // strftime picture of a time (T_FMT), e.g. "%H:%M:%S"
+  std::string morning;     // AM_STR
+  std::string afternoon;   // PM_STR
+  std::string thousands;   // THOUSEP
+};
+
+// The [intl] entries for CONVENTIONS: the date picture gives iDate (0 M-D-Y, 1 D-M-Y, 2 Y-M-D),
+// sDate, sShortDate ("%d" dd, "%e" d, "%m" MM, "%y" yy, "%Y" yyyy) and a sLongDate in the same
+// order; the time picture gives iTime (1 for a 24-hour "%H", "%k", "%T" or "%R"), iTLZero (1 for
+// "%H" or "%I") and sTime; a thousands separator of more than one byte (a Unicode space) becomes
+// a space.
+ProfileEntries IntlSettingsFromConventions(const LocaleConventions& conventions);
+
 // The text of a new WIN.INI: [windows], [intl] from the host's $LC_ALL / $LC_TIME / $LC_NUMERIC
 // / $LANG, [Extensions], [devices] and [PrinterPorts].
 std::string DefaultWinIni();

@@ -1,0 +1,103 @@
+// The Windows directory and the files the platform writes into it on first start.
+#include "platform/kernel/first_start.h"
+#include "platform/kernel/host_environment.h"
+#include "platform/win16.h"
+#include "tests/platform/kernel/kernel_fixture.h"
+
+namespace trawltest {
+namespace {
+
+using platform::ProfileEntries;
+
+std::string Intl(const char* key) {
+  char buffer[64];
+  GetProfileString("intl", key, "(absent)", buffer, sizeof(buffer));
+  return buffer;
+}
+
+class FirstStartTest : public KernelTest {};
+
+TEST_F(FirstStartTest, WritesWinIniAndSystemIni) {
+  ScopedEnv all("LC_ALL", "C");
+  EXPECT_EQ(platform::WindowsDirectoryHostPath(), (root_.path() / "windows").string());
+  struct Case {
+    const char* key;
+    const char* expected;
+  } classic[] = {{"iDate", "0"},    {"sDate", "/"},   {"sShortDate", "M/d/yy"},
+                 {"sLongDate", "dddd, MMMM d, yyyy"}, {"iTime", "0"},
+                 {"iTLZero", "0"},  {"sTime", ":"},   {"s1159", "AM"},
+                 {"s2359", "PM"},   {"sThousand", ","}};
+  for (const Case& c : classic) EXPECT_EQ(Intl(c.key), c.expected) << c.key;
+
+  char buffer[64];
+  GetProfileString("windows", "device", "", buffer, sizeof(buffer));
+  EXPECT_STREQ(buffer, "PDF Printer,PDF,FILE:");
+  GetProfileString("windows", "Programs", "", buffer, sizeof(buffer));
+  EXPECT_STREQ(buffer, "com exe bat pif");
+  GetProfileString("Extensions", "txt", "", buffer, sizeof(buffer));
+  EXPECT_STREQ(buffer, "xdg-open ^.txt");
+  GetProfileString("devices", "PDF Printer", "", buffer, sizeof(buffer));
+  EXPECT_STREQ(buffer, "PDF,FILE:");
+  GetProfileString("PrinterPorts", "PDF Printer", "", buffer, sizeof(buffer));
+  EXPECT_STREQ(buffer, "PDF,FILE:,15,45");
+
+  // SYSTEM.INI documents every setting, all commented out, so the defaults hold.
+  std::string system = root_.read("windows/SYSTEM.INI");
+  for (const char* text : {"[Platform]", ";GlobalHeapLimit=", ";Mode=", "[DOS]", ";LongNames=",
+                           "[Drives]", "[Codepages]", ";OEM=", ";ANSI="}) {
+    EXPECT_NE(system.find(text), std::string::npos) << text;
+  }
+  EXPECT_EQ(platform::SystemSetting("Platform", "Mode", "dflt"), "dflt");
+}
+
+TEST_F(FirstStartTest, NeverOverwritesExistingFiles) {
+  root_.write("windows/WIN.INI", "[intl]\nsDate=.\n");
+  root_.write("windows/SYSTEM.INI", "[Platform]\nMode=Real\n");
+  EXPECT_EQ(Intl("sDate"), ".");
+  EXPECT_EQ(Intl("iDate"), "(absent)");
+  EXPECT_EQ(platform::SystemSetting("platform", "MODE", ""), "Real");
+  EXPECT_EQ(root_.read("windows/SYSTEM.INI"), "[Platform]\nMode=Real\n");
+}
+
+TEST_F(FirstStartTest, FallsBackToTheConfigFolder) {
+  ScopedEnv windir("TRAWLER_WINDIR", std::nullopt);
+  ScopedEnv config("XDG_CONFIG_HOME", (root_.path() / "config").string());
+  platform::ResetPlatformForTests();
+  EXPECT_EQ(platform::WindowsDirectoryHostPath(), (root_.path() / "config" / "trawler").string());
+  EXPECT_TRUE(std::filesystem::exists(root_.path() / "config" / "trawler" / "WIN.INI"));
+}
+
+TEST(IntlFromConventions, TranslatesLocalePictures) {
+  struct Case {
+    platform::LocaleConventions conventions;
+    ProfileEntries expected;
+  } cases[] = {
+      {{"%m/%d/%y", "%r", "AM", "PM", ","},
+       {{"iDate", "0"}, {"sDate", "/"}, {"sShortDate", "MM/dd/yy"},
+        {"sLongDate", "dddd, MMMM d, yyyy"}, {"iTime", "0"}, {"iTLZero", "1"}, {"sTime", ":"},
+        {"s1159", "AM"}, {"s2359", "PM"}, {"sThousand", ","}}},
+      {{"%d.%m.%Y", "%T", "", "", "."},
+       {{"iDate", "1"}, {"sDate", "."}, {"sShortDate", "dd.MM.yyyy"},
+        {"sLongDate", "dddd, d MMMM yyyy"}, {"iTime", "1"}, {"iTLZero", "1"}, {"sTime", ":"},
+        {"s1159", ""}, {"s2359", ""}, {"sThousand", "."}}},
+      {{"%Y-%m-%d", "%k.%M.%S", "", "", "\xe2\x80\xaf"},
+       {{"iDate", "2"}, {"sDate", "-"}, {"sShortDate", "yyyy-MM-dd"},
+        {"sLongDate", "yyyy MMMM d, dddd"}, {"iTime", "1"}, {"iTLZero", "0"}, {"sTime", "."},
+        {"s1159", ""}, {"s2359", ""}, {"sThousand", " "}}},
+      {{"%-d/%-m/%y", "%-I:%M %p", "am", "pm", ""},
+       {{"iDate", "1"}, {"sDate", "/"}, {"sShortDate", "d/M/yy"},
+        {"sLongDate", "dddd, d MMMM yyyy"}, {"iTime", "0"}, {"iTLZero", "0"}, {"sTime", ":"},
+        {"s1159", "am"}, {"s2359", "pm"}, {"sThousand", ""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.conventions.dateFormat + " " + c.conventions.timeFormat);
+    EXPECT_EQ(platform::IntlSettingsFromConventions(c.conventions), c.expected);
+  }
+  // A locale the host does not know gives the classic values.
+  ProfileEntries unknown = platform::IntlSettingsForLocale("xx_NOWHERE.UTF-8", "C");
+  EXPECT_EQ(unknown[2].second, "M/d/yy");
+  EXPECT_EQ(unknown[5].second, "0");
+}
+
+}  // namespace
+}  // namespace trawltest
