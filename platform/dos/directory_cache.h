@@ -1,0 +1,73 @@
+// Directory listings: a directory's entries read from the host, sorted, named for the program
+// (long names or aliases), with metadata fetched lazily for the entries a find actually returns.
+// Internal to the DOS layer.
+//
+// Cache rule. A find-first pass uses the cached listing of its directory only while no change of
+// directory (_chdir, _dos_setdrive) has happened since the listing was read, so a directory is read
+// once per visit however many passes run on it, and afresh on the next visit. Path resolution
+// (alias and case-insensitive lookups) may use an older listing, and reads the directory again
+// when a name is not found in it. Deleting a file drops its directory's listing. The cache holds a
+// bounded number of listings; find enumerations keep their own listing alive while they run.
+#ifndef TRAWL_PLATFORM_DOS_DIRECTORY_CACHE_H
+#define TRAWL_PLATFORM_DOS_DIRECTORY_CACHE_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dos/wildcard.h"
+#include "platform/win16/types.h"
+
+namespace platform {
+
+struct ListingEntry {
+  std::string hostName;  // the name on the host
+  std::string dosName;   // the name handed to the program (OEM long name or alias)
+  PreparedName prepared; // DOS_NAME prepared for matching
+  BYTE knownAttributes = 0;  // directory, hidden and system bits known from the directory read
+
+  // Metadata, fetched on first use by FetchMetadata.
+  enum class Metadata : BYTE { kUnknown, kKnown, kVanished } metadata = Metadata::kUnknown;
+  BYTE attributes = 0;
+  WORD date = 0;
+  WORD time = 0;
+  DWORD size = 0;
+};
+
+struct Listing {
+  std::string hostPath;
+  bool isRoot = false;                // a drive's root: no "." and ".." entries
+  std::vector<ListingEntry> entries;  // "." and ".." first, then sorted by name
+  size_t firstSorted = 0;             // index of the first entry after "." and ".."
+  std::uint64_t visit = 0;            // the visit during which the directory was read
+};
+
+// The listing of the directory HOST_PATH for a find-first pass (see the cache rule). Returns it,
+// or null with *ERROR set to 3 (missing, not a directory) or 5 (cannot be read).
+std::shared_ptr<Listing> ListingForFind(const std::string& hostPath, bool isRoot, int* error);
+// The listing for a name lookup: the cached one when there is one, else read now. FRESH forces a
+// new read. Returns null with *ERROR set as above.
+std::shared_ptr<Listing> ListingForLookup(const std::string& hostPath, bool isRoot, bool fresh,
+                                          int* error);
+
+// The entries of LISTING whose DOS name equals NAME ignoring the case of 'a' to 'z', as indexes
+// in sorted order (case variants of one name come next to each other).
+std::vector<size_t> FindEntriesByDosName(const Listing& listing, const std::string& name);
+
+// Fills ENTRY's metadata (attributes, date, time, size) from the host, once. An entry that no
+// longer exists is marked kVanished.
+void FetchMetadata(const Listing& listing, ListingEntry& entry);
+
+// Starts a new visit: find-first passes read their directory afresh from now on.
+void BeginNewVisit();
+// Drops the cached listings of the directory HOST_PATH.
+void ForgetListing(const std::string& hostPath);
+// The number of directory reads from the host since the last reset (for tests).
+std::uint64_t DirectoryReadCount();
+// Drops every listing and sets the read count to 0.
+void ResetDirectoryCache();
+
+}  // namespace platform
+
+#endif

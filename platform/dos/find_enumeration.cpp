@@ -1,0 +1,157 @@
+#include "platform/dos/find_enumeration.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "platform/dos/directory_cache.h"
+#include "platform/dos/path_resolver.h"
+#include "platform/dos/wildcard.h"
+#include "platform/win16/dos.h"
+
+namespace platform {
+namespace {
+
+struct FindSlot {
+  DWORD generation = 0;
+  bool inUse = false;
+  std::uint64_t lastUse = 0;
+  std::shared_ptr<Listing> listing;
+  WildcardPattern pattern;
+  unsigned mask = 0;
+};
+
+struct Slots {
+  std::array<FindSlot, kFindSlots> slots;
+  std::uint64_t clock = 0;
+};
+
+Slots& TheSlots() {
+  static Slots slots;
+  return slots;
+}
+
+constexpr BYTE kRestrictedBits = _A_HIDDEN | _A_SYSTEM | _A_SUBDIR;
+
+// Hidden, system and directory entries only when the mask asks for them.
+bool MaskAdmits(unsigned mask, BYTE attributes) {
+  return (attributes & kRestrictedBits & ~mask) == 0;
+}
+
+void Forget(find_t* find) { find->reserved[0] = find->reserved[1] = find->reserved[2] = 0; }
+
+// Looks for the next entry of LISTING from POSITION on that matches PATTERN and MASK; fills FIND
+// and returns the position after it, or returns 0 when none is left.
+size_t NextMatch(Listing& listing, const WildcardPattern& pattern, unsigned mask, size_t position,
+                 find_t* find) {
+  for (; position < listing.entries.size(); ++position) {
+    ListingEntry& entry = listing.entries[position];
+    if (!MaskAdmits(mask, entry.knownAttributes) || !pattern.Matches(entry.prepared)) continue;
+    FetchMetadata(listing, entry);
+    // An entry that went away since the directory was read, or changed its kind, is passed over.
+    if (entry.metadata != ListingEntry::Metadata::kKnown || !MaskAdmits(mask, entry.attributes))
+      continue;
+    find->attrib = entry.attributes;
+    find->wr_date = entry.date;
+    find->wr_time = entry.time;
+    find->size = entry.size;
+    const size_t length = std::min(entry.dosName.size(), sizeof(find->name) - 1);
+    std::memcpy(find->name, entry.dosName.data(), length);
+    find->name[length] = '\0';
+    return position + 1;
+  }
+  return 0;
+}
+
+size_t TakeSlot() {
+  Slots& all = TheSlots();
+  size_t chosen = 0;
+  for (size_t i = 0; i < kFindSlots; ++i) {
+    if (!all.slots[i].inUse) return i;
+    if (all.slots[i].lastUse < all.slots[chosen].lastUse) chosen = i;
+  }
+  return chosen;
+}
+
+void FreeSlot(FindSlot& slot) {
+  slot.inUse = false;
+  slot.listing.reset();
+  ++slot.generation;
+}
+
+}  // namespace
+
+size_t FindSlotsInUse() {
+  size_t count = 0;
+  for (const FindSlot& slot : TheSlots().slots) count += slot.inUse ? 1 : 0;
+  return count;
+}
+
+void ResetFindSlots() {
+  for (FindSlot& slot : TheSlots().slots) FreeSlot(slot);
+}
+
+}  // namespace platform
+
+using platform::FindSlot;
+
+unsigned _dos_findfirst(const char* pattern, unsigned attributes, struct find_t* find) {
+  if (find == nullptr) return 3;
+  platform::Forget(find);
+  if (pattern == nullptr) return 3;
+  const std::string_view text = pattern;
+  size_t split = text.find_last_of("\\/");
+  if (split == std::string_view::npos && text.size() >= 2 && text[1] == ':') split = 1;
+  const std::string_view directory = split == std::string_view::npos ? "" : text.substr(0, split + 1);
+  const std::string_view names = split == std::string_view::npos ? text : text.substr(split + 1);
+  if (names.empty()) return 2;
+
+  platform::ResolvedPath place;
+  const int error = platform::ResolveDosPath(directory, platform::PathTarget::kDirectory, &place);
+  if (error != 0) return error == 5 ? 5 : 3;
+  int readError = 0;
+  std::shared_ptr<platform::Listing> listing = platform::ListingForFind(
+      place.place.hostPath, place.place.names.empty(), &readError);
+  if (!listing) return static_cast<unsigned>(readError);
+
+  const platform::WildcardPattern compiled(names);
+  const size_t next = platform::NextMatch(*listing, compiled, attributes, 0, find);
+  if (next == 0) return 2;
+
+  platform::Slots& all = platform::TheSlots();
+  const size_t index = platform::TakeSlot();
+  FindSlot& slot = all.slots[index];
+  if (slot.inUse) platform::FreeSlot(slot);
+  slot.inUse = true;
+  slot.lastUse = ++all.clock;
+  slot.listing = std::move(listing);
+  slot.pattern = compiled;
+  slot.mask = attributes;
+  find->reserved[0] = static_cast<DWORD>(index + 1);
+  find->reserved[1] = slot.generation;
+  find->reserved[2] = static_cast<DWORD>(next);
+  return 0;
+}
+
+unsigned _dos_findnext(struct find_t* find) {
+  if (find == nullptr) return 18;
+  platform::Slots& all = platform::TheSlots();
+  const DWORD index = find->reserved[0];
+  if (index == 0 || index > platform::kFindSlots) return 18;
+  FindSlot& slot = all.slots[index - 1];
+  if (!slot.inUse || slot.generation != find->reserved[1]) {
+    platform::Forget(find);
+    return 18;
+  }
+  slot.lastUse = ++all.clock;
+  const size_t next =
+      platform::NextMatch(*slot.listing, slot.pattern, slot.mask, find->reserved[2], find);
+  if (next == 0) {
+    platform::FreeSlot(slot);
+    platform::Forget(find);
+    return 18;
+  }
+  find->reserved[2] = static_cast<DWORD>(next);
+  return 0;
+}

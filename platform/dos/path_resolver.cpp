@@ -1,0 +1,208 @@
+#include "platform/dos/path_resolver.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/dos/directory_cache.h"
+#include "platform/dos/host_paths.h"
+#include "platform/dos/short_names.h"
+#include "platform/text/codepage.h"
+#include "platform/win16/dos.h"
+
+namespace platform {
+namespace {
+
+// Longer texts are refused before any work: no DOS path of at most DOS_MAX_PATH characters
+// needs them, even spelled with "." and ".." components.
+constexpr size_t kMaxPathText = 4 * DOS_MAX_PATH;
+
+bool IsSeparator(char ch) { return ch == '\\' || ch == '/'; }
+
+// A name DOS could never resolve: wildcards, control characters, three or more dots alone.
+bool IsMalformedName(std::string_view name) {
+  if (name.find_first_not_of('.') == std::string_view::npos) return true;
+  return std::any_of(name.begin(), name.end(), [](char ch) {
+    return ch == '*' || ch == '?' || static_cast<unsigned char>(ch) < 0x20;
+  });
+}
+
+struct Lookup {
+  int error = 0;  // 0 found, 2 not there, 5 the directory cannot be read
+  std::string hostName;
+  std::string dosName;
+};
+
+const ListingEntry* EntryWithHostName(const Listing& listing, const std::string& hostName) {
+  for (size_t i = listing.firstSorted; i < listing.entries.size(); ++i)
+    if (listing.entries[i].hostName == hostName) return &listing.entries[i];
+  return nullptr;
+}
+
+// Finds NAME in the listing of DIRECTORY by its DOS name, ignoring case; the exact spelling wins
+// among names that differ only in case. Reads the directory again before giving up on an old
+// listing.
+Lookup LookUpInListing(const std::string& directory, bool isRoot, const std::string& name) {
+  Lookup result;
+  for (bool fresh : {false, true}) {
+    int error = 0;
+    const std::shared_ptr<Listing> listing = ListingForLookup(directory, isRoot, fresh, &error);
+    if (!listing) return {error, {}, {}};
+    const std::vector<size_t> found = FindEntriesByDosName(*listing, name);
+    if (!found.empty()) {
+      size_t chosen = found.front();
+      for (size_t index : found)
+        if (listing->entries[index].dosName == name) chosen = index;
+      result.hostName = listing->entries[chosen].hostName;
+      result.dosName = listing->entries[chosen].dosName;
+      return result;
+    }
+    // A listing read during this very call is as fresh as it gets.
+    if (fresh) break;
+  }
+  result.error = 2;
+  return result;
+}
+
+// Finds the entry NAME of DIRECTORY. Long names: the host name spelled as given, else a name that
+// differs only in case. Short names: an alias, else the host name spelled as given (it is then
+// known by its alias).
+Lookup LookUp(const std::string& directory, bool isRoot, const std::string& name) {
+  const std::string hostName = OemToHost(name);
+  auto exists = [&] {
+    struct stat info {};
+    return lstat(JoinHostPath(directory, hostName).c_str(), &info) == 0;
+  };
+  if (Dos().longNames) {
+    if (exists()) return {0, hostName, name};
+    return LookUpInListing(directory, isRoot, name);
+  }
+  Lookup byAlias = LookUpInListing(directory, isRoot, name);
+  if (byAlias.error != 2 || !exists()) return byAlias;
+  const std::string alias = DosNameOf(directory, isRoot, hostName);
+  if (alias.empty()) return byAlias;
+  return {0, hostName, alias};
+}
+
+bool Identify(const std::string& hostPath, DirectoryIdentity* identity) {
+  struct stat info {};
+  if (stat(hostPath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  *identity = {info.st_dev, info.st_ino};
+  return true;
+}
+
+std::vector<std::string_view> SplitNames(std::string_view text) {
+  std::vector<std::string_view> names;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = start;
+    while (end < text.size() && !IsSeparator(text[end])) ++end;
+    if (end > start) names.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return names;
+}
+
+void GoUp(const std::string& root, CurrentDirectory& place) {
+  place.names.pop_back();
+  place.hostNames.pop_back();
+  place.ancestry.pop_back();
+  place.hostPath = root;
+  for (const std::string& hostName : place.hostNames)
+    place.hostPath = JoinHostPath(place.hostPath, hostName);
+}
+
+}  // namespace
+
+std::string ResolvedPath::DosText() const {
+  std::string text = {static_cast<char>('A' + drive), ':', '\\'};
+  for (size_t i = 0; i < place.names.size(); ++i) {
+    if (i > 0) text += '\\';
+    text += place.names[i];
+  }
+  return text;
+}
+
+int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* resolved) {
+  if (dosPath.size() > kMaxPathText) return 3;
+  DosState& dos = Dos();
+  int drive = static_cast<int>(dos.currentDrive);
+  std::string_view rest = dosPath;
+  if (rest.size() >= 2 && rest[1] == ':') {
+    if (!std::isalpha(static_cast<unsigned char>(rest[0]))) return 3;
+    drive = std::toupper(static_cast<unsigned char>(rest[0])) - 'A';
+    rest.remove_prefix(2);
+  }
+  const DosDrive& mapped = dos.map.drives[drive];
+  if (mapped.hostRoot.empty()) return mapped.floppy ? 3 : 15;
+
+  ResolvedPath out;
+  out.drive = drive;
+  const bool absolute = !rest.empty() && IsSeparator(rest[0]);
+  if (absolute && rest.size() > 1 && IsSeparator(rest[1])) return 3;  // a network name
+  if (absolute)
+    out.place.hostPath = mapped.hostRoot;
+  else
+    out.place = dos.directories[drive];
+  if (out.place.ancestry.empty()) {
+    DirectoryIdentity root{};
+    if (!out.place.names.empty() || !Identify(mapped.hostRoot, &root)) return 3;
+    out.place.ancestry.push_back(root);
+  }
+
+  const std::vector<std::string_view> names = SplitNames(rest);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const bool last = i + 1 == names.size();
+    const std::string name(names[i]);
+    if (name == ".") continue;
+    if (name == "..") {
+      if (out.place.names.empty()) return 3;
+      GoUp(mapped.hostRoot, out.place);
+      continue;
+    }
+    if (IsMalformedName(name)) return 3;
+    const Lookup found = LookUp(out.place.hostPath, out.place.names.empty(), name);
+    if (found.error == 5) return 5;
+    const bool needDirectory = !last || target == PathTarget::kDirectory;
+    if (found.error != 0) {
+      if (!last || target == PathTarget::kDirectory) return 3;
+      if (target == PathTarget::kExisting) return 2;
+      out.exists = false;
+    }
+    const std::string hostName = found.error == 0 ? found.hostName : OemToHost(name);
+    const std::string hostPath = JoinHostPath(out.place.hostPath, hostName);
+    if (needDirectory) {
+      DirectoryIdentity identity{};
+      if (!Identify(hostPath, &identity)) return 3;
+      const auto& ancestry = out.place.ancestry;
+      if (std::find(ancestry.begin(), ancestry.end(), identity) != ancestry.end()) return 3;
+      out.place.ancestry.push_back(identity);
+    }
+    out.place.names.push_back(found.error == 0 ? found.dosName : name);
+    out.place.hostNames.push_back(hostName);
+    out.place.hostPath = hostPath;
+  }
+  if (out.DosText().size() > DOS_MAX_PATH) return 3;
+  *resolved = std::move(out);
+  return 0;
+}
+
+std::string DosNameOf(const std::string& hostDirectory, bool isRoot,
+                      const std::string& hostName) {
+  if (!IsRepresentableName(hostName)) return {};
+  if (Dos().longNames) {
+    std::string oem;
+    return HostToOem(hostName, oem) ? oem : std::string();
+  }
+  for (bool fresh : {false, true}) {
+    int error = 0;
+    const std::shared_ptr<Listing> listing =
+        ListingForLookup(hostDirectory, isRoot, fresh, &error);
+    if (!listing) return {};
+    if (const ListingEntry* entry = EntryWithHostName(*listing, hostName)) return entry->dosName;
+  }
+  return {};
+}
+
+}  // namespace platform
