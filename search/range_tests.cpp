@@ -1,0 +1,18 @@
+// DateInRange, TimeInRange, SizeInRange.
+#include "search/range_tests.h"
+
+BOOL DateInRange(DosDate date) {
+  const SearchRanges& ranges = searchCriteria.ranges;
+  return !ranges.dateRangeActive || (ranges.startDate <= date && date <= ranges.endDate);
+}
+
+BOOL TimeInRange(DosTime time) {
+  const SearchRanges& ranges = searchCriteria.ranges;
+  return !ranges.timeRangeActive || (ranges.startTime <= time && time <= ranges.endTime);
+}
+
+BOOL SizeInRange(DWORD size) {
+  const SearchRanges& ranges = searchCriteria.ranges;
+  LONG value = static_cast<LONG>(size);
+  return !ranges.sizeRangeActive || (ranges.startSize <= value && value <= ranges.endSize);
+}
