@@ -5,10 +5,11 @@
 // fits the buffers the program gives them:
 //   - a digit-grouped size has at most 13 characters (4,294,967,295);
 //   - a field or list time has at most 25 characters for the hours (0-31), minutes (0-63) and
-//     seconds (0-62) a DosTime holds, and at most 28 for any 16-bit values;
+//     seconds (0-62) a DosTime holds, and at most 27 for any 16-bit values;
 //   - a long date has at most 25 characters;
-//   - a short date has at most 14 characters for the years 1980-2107 of a DosDate (each number
-//     is zero-filled to a width of at most 4, and the year always shows all its digits).
+//   - a short date has at most 14 characters for the years 1980-2107 of a DosDate, and at most
+//     17 for any 16-bit values (each number is zero-filled to a width of at most 4, and the year
+//     always shows all its digits).
 // Callers give buffers of at least 40 characters for times and long dates, and the 50-character
 // range fields for short dates.
 #ifndef TRAWL_LOCALE_INTL_H
