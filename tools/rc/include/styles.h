@@ -1,4 +1,4 @@
-/* Numeric values of the window, dialog and control styles, menu flags and virtual keys that a
+/* Numeric values of the window, dialog and control styles, dialog commands and virtual keys that a
    resource script may name. The resource compiler finds this file on its include path; a script
    takes it with #include <styles.h>. The values are those of the 16-bit Windows API. Only
    #define lines of plain numbers or of names defined above them belong here, so that the file is
@@ -123,6 +123,10 @@
 #define SBS_BOTTOMALIGN 0x0004L
 #define SBS_RIGHTALIGN 0x0004L
 #define SBS_SIZEBOX 0x0008L
+
+/* Commands of the dialog manager's Enter and Esc */
+#define IDOK 1
+#define IDCANCEL 2
 
 /* Virtual keys for accelerator tables */
 #define VK_BACK 0x08
