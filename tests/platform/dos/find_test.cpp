@@ -1,0 +1,214 @@
+// Find first and find next: masks, patterns, order, attributes, dates, both name modes, copies of
+// the find block, abandoned enumerations, and reading each directory once per visit.
+#include <sys/stat.h>
+
+#include "platform/dos/directory_cache.h"
+#include "platform/dos/find_enumeration.h"
+#include "platform/dos/path_map.h"
+#include "tests/platform/dos/dos_fixture.h"
+
+namespace trawltest {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class FindTest : public DosTest {
+ protected:
+  // C:\ holds files of every kind and one subdirectory of each kind.
+  void SetUp() override {
+    DosTest::SetUp();
+    MakeFile("c/work/Zeta.txt", 5);
+    MakeFile("c/work/alpha.TXT", 3);
+    MakeFile("c/work/Beta.doc");
+    MakeFile("c/work/.profile");
+    MakeFile("c/work/notes");
+    MakeFile("c/work/Long File Name.text");
+    MakeFile("c/work/backup.ZIP");
+    MakeDirectory("c/work/sub");
+    MakeDirectory("c/work/.cache");
+    MakeDirectory("c/work/old.zip");
+    ASSERT_EQ(mkfifo(Host("c/work/pipe").c_str(), 0644), 0);
+    std::filesystem::create_directory_symlink("sub", root() / "c/work/link");
+    ASSERT_EQ(_chdir("C:\\work"), 0u);
+  }
+};
+
+TEST_F(FindTest, MasksAndPatternsSelectEntriesInNameOrder) {
+  const struct {
+    const char* pattern;
+    unsigned mask;
+    Names names;
+  } cases[] = {
+      // Files only: normal and read-only always; hidden and system only when asked for.
+      {"*.*", 0x00, {"alpha.TXT", "backup.ZIP", "Beta.doc", "link", "Long File Name.text", "notes",
+                     "Zeta.txt"}},
+      {"*.*", 0x27, {".profile", "alpha.TXT", "backup.ZIP", "Beta.doc", "link",
+                     "Long File Name.text", "notes", "pipe", "Zeta.txt"}},
+      // The subdirectory pass: "." and ".." first, directories, no hidden ones without the bit.
+      {"*.*", 0x10, {".", "..", "alpha.TXT", "backup.ZIP", "Beta.doc", "link",
+                     "Long File Name.text", "notes", "old.zip", "sub", "Zeta.txt"}},
+      {"*.*", 0x16, {".", "..", ".cache", ".profile", "alpha.TXT", "backup.ZIP", "Beta.doc", "link",
+                     "Long File Name.text", "notes", "old.zip", "pipe", "sub", "Zeta.txt"}},
+      {"*.TXT", 0x27, {"alpha.TXT", "Zeta.txt"}},
+      {"*.zip", 0x27, {"backup.ZIP"}},
+      {"*.ZIP", 0x37, {"backup.ZIP", "old.zip"}},  // the archive pass also meets directories
+      {"*.", 0x27, {"link", "notes", "pipe"}},
+      {"*.TEX?", 0x27, {"Long File Name.text"}},
+      {"C:\\work\\?ETA.*", 0x00, {"Beta.doc", "Zeta.txt"}},
+      {"C:*.doc", 0x00, {"Beta.doc"}},
+      {"*.xyz", 0x27, {"error 2"}},
+      {"C:\\nowhere\\*.*", 0x27, {"error 3"}},
+      {"Q:\\*.*", 0x27, {"error 3"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FindAll(c.pattern, c.mask), c.names) << c.pattern << " mask " << c.mask;
+  // The root of a drive has no "." and "..".
+  EXPECT_EQ(FindAll("C:\\*.*", 0x10), Names{"work"});
+}
+
+TEST_F(FindTest, EntriesCarryHostAttributesDatesAndSizes) {
+  ASSERT_EQ(chmod(Host("c/work/Zeta.txt").c_str(), 0444), 0);
+  SetModified("c/work/Zeta.txt", 1715592186);    // 2024-05-13 09:23:06 UTC
+  SetModified("c/work/alpha.TXT", 100000000);    // 1973: before the DOS range
+  SetModified("c/work/Beta.doc", 8000000000LL);  // 2223: after it
+  const struct {
+    const char* name;
+    unsigned mask;
+    BYTE attrib;
+    DWORD size;
+  } cases[] = {
+      {"Zeta.txt", 0x00, _A_RDONLY, 5},  {"alpha.TXT", 0x00, 0, 3},
+      {".profile", 0x02, _A_HIDDEN, 0},  {"pipe", 0x04, _A_SYSTEM, 0},
+      {"sub", 0x10, _A_SUBDIR, 0},       {".cache", 0x12, _A_SUBDIR | _A_HIDDEN, 0},
+      {"link", 0x00, 0, 3},  // the link itself: its size is the length of "sub"
+  };
+  for (const auto& c : cases) {
+    find_t find{};
+    ASSERT_EQ(_dos_findfirst(c.name, c.mask, &find), 0u) << c.name;
+    EXPECT_EQ(find.attrib, c.attrib) << c.name;
+    EXPECT_EQ(find.size, c.size) << c.name;
+  }
+  find_t find{};
+  ASSERT_EQ(_dos_findfirst("alpha.TXT", 0, &find), 0u);
+  EXPECT_EQ(find.wr_date, (0 << 9) | (1 << 5) | 1);  // 1980-01-01
+  EXPECT_EQ(find.wr_time, 0);
+  ASSERT_EQ(_dos_findfirst("Beta.doc", 0, &find), 0u);
+  EXPECT_EQ(find.wr_date, (127 << 9) | (12 << 5) | 31);  // 2107-12-31
+  ASSERT_EQ(_dos_findfirst("Zeta.txt", 0, &find), 0u);
+  tm local{};
+  const time_t when = 1715592186;
+  localtime_r(&when, &local);
+  EXPECT_EQ(find.wr_date, ((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
+  EXPECT_EQ(find.wr_time, (local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+}
+
+TEST_F(FindTest, NamesThatCouldSplitALineAreNeverReturned) {
+  MakeFile("c/work/two\nlines.txt");
+  MakeFile("c/work/back\\slash.txt");
+  EXPECT_EQ(FindAll("*.txt", 0x27), (Names{"alpha.TXT", "Zeta.txt"}));
+}
+
+TEST_F(FindTest, ShortNameModeHandsOutAliasesAndResolvesThemBack) {
+  WriteSystemIni("[DOS]\nLongNames=No\n");
+  EXPECT_EQ(DosUsesLongNames(), FALSE);
+  ASSERT_EQ(_chdir("C:\\WORK"), 0u);
+  EXPECT_EQ(FindAll("*.*", 0x16),
+            (Names{".", "..", "ALPHA.TXT", "BACKUP.ZIP", "BETA.DOC", "CACHE~1", "LINK",
+                   "LONGFI~1.TEX", "NOTES", "OLD.ZIP", "PIPE", "PROFIL~1", "SUB", "ZETA.TXT"}));
+  EXPECT_EQ(FindAll("*.TEX", 0x27), Names{"LONGFI~1.TEX"});
+  EXPECT_EQ(FindAll("*.TEXT", 0x27), Names{"LONGFI~1.TEX"});  // the template cuts at 3
+  std::string host;
+  ASSERT_EQ(platform::DosToHostPath("C:\\WORK\\LONGFI~1.TEX", host), 0);
+  EXPECT_EQ(host, Host("c/work/Long File Name.text"));
+  ASSERT_EQ(_chdir("cache~1"), 0u);
+  EXPECT_EQ(CurrentDirectory(), "C:\\WORK\\CACHE~1");
+  // A second run sees the same aliases.
+  platform::ResetPlatformForTests();
+  EXPECT_EQ(FindAll("C:\\WORK\\L*.*", 0x27), (Names{"LINK", "LONGFI~1.TEX"}));
+}
+
+TEST_F(FindTest, ACopiedBlockContinuesOnItsOwn) {
+  find_t find{};
+  ASSERT_EQ(_dos_findfirst("*.*", 0x10, &find), 0u);  // "."
+  ASSERT_EQ(_dos_findnext(&find), 0u);                // ".."
+  const find_t saved = find;
+  Names rest;
+  while (_dos_findnext(&find) == 0) rest.push_back(find.name);
+  // Enumerate another directory in between, as the walk does when it recurses.
+  EXPECT_EQ(FindAll("C:\\*.*", 0x10), Names{"work"});
+  find_t again = saved;
+  // The original ran out, which ends the enumeration for every copy of it.
+  EXPECT_EQ(_dos_findnext(&again), 18u);
+  find_t other{};
+  ASSERT_EQ(_dos_findfirst("*.*", 0x10, &other), 0u);
+  ASSERT_EQ(_dos_findnext(&other), 0u);
+  const find_t kept = other;
+  ASSERT_EQ(_dos_findnext(&other), 0u);
+  find_t resumed = kept;
+  ASSERT_EQ(_dos_findnext(&resumed), 0u);
+  EXPECT_STREQ(resumed.name, other.name);
+  EXPECT_EQ(rest.front(), "alpha.TXT");
+}
+
+TEST_F(FindTest, AbandonedEnumerationsDoNotPileUp) {
+  for (int i = 0; i < 1000; ++i) {
+    find_t find{};
+    ASSERT_EQ(_dos_findfirst("*.*", 0x16, &find), 0u);
+  }
+  EXPECT_EQ(platform::FindSlotsInUse(), platform::kFindSlots);
+  // A live enumeration used after them still works; blocks that were reclaimed report the end.
+  find_t live{};
+  ASSERT_EQ(_dos_findfirst("*.*", 0x16, &live), 0u);
+  for (int i = 0; i < 300; ++i) {
+    find_t find{};
+    ASSERT_EQ(_dos_findfirst("*.*", 0x16, &find), 0u);
+    if (i % 100 == 0) ASSERT_EQ(_dos_findnext(&live), 0u);
+  }
+  find_t stale{};
+  EXPECT_EQ(_dos_findnext(&stale), 18u);
+}
+
+TEST_F(FindTest, AnEntryThatVanishesBetweenCallsIsPassedOver) {
+  find_t find{};
+  ASSERT_EQ(_dos_findfirst("*.*", 0x00, &find), 0u);
+  EXPECT_STREQ(find.name, "alpha.TXT");
+  std::filesystem::remove(root() / "c/work/backup.ZIP");
+  ASSERT_EQ(_dos_findnext(&find), 0u);
+  EXPECT_STREQ(find.name, "Beta.doc");
+}
+
+TEST_F(FindTest, ADirectoryIsReadOncePerVisitWhateverThePasses) {
+  const std::uint64_t before = platform::DirectoryReadCount();
+  const char* archivePasses[] = {"*.ARC", "*.PAK", "*.PKA", "*.LBR",
+                                 "*.LZH", "*.ZOO", "*.ZIP", "*.ARJ"};
+  auto walkPasses = [&] {
+    FindAll("*.TXT", 0x27);
+    for (const char* pattern : archivePasses) FindAll(pattern, 0x37);
+    FindAll("*.*", 0x16);
+  };
+  walkPasses();
+  EXPECT_EQ(platform::DirectoryReadCount() - before, 1u);
+  ASSERT_EQ(_chdir("sub"), 0u);
+  ASSERT_EQ(_chdir("C:\\work"), 0u);  // a new visit reads again
+  walkPasses();
+  EXPECT_EQ(platform::DirectoryReadCount() - before, 2u);
+  EXPECT_EQ(_unlink("notes"), 0u);  // a delete drops the listing
+  EXPECT_EQ(FindAll("n*.*", 0x27), Names{"error 2"});
+  EXPECT_EQ(platform::DirectoryReadCount() - before, 3u);
+}
+
+TEST_F(FindTest, DeleteFollowsTheDosRules) {
+  ASSERT_EQ(chmod(Host("c/work/Zeta.txt").c_str(), 0444), 0);
+  const struct {
+    const char* path;
+    unsigned result;
+  } cases[] = {
+      {"alpha.txt", 0}, {"alpha.txt", 2},       {"Zeta.txt", 5}, {"sub", 5},
+      {"link", 0},      {"C:\\gone\\x.txt", 3}, {"Q:x", 15},
+  };
+  for (const auto& c : cases) EXPECT_EQ(_unlink(c.path), c.result) << c.path;
+  EXPECT_TRUE(std::filesystem::exists(root() / "c/work/sub"));  // the link went, not its target
+}
+
+}  // namespace
+}  // namespace trawltest
