@@ -11,6 +11,7 @@
 #include "platform/win16/kernel.h"
 #include "platform/win16/text.h"
 #include "platform/win16/dos.h"
+#include "platform/win16/gdi.h"
 #include "platform/win16/user.h"
 
 #endif
