@@ -99,6 +99,7 @@ const FormatCase kFormatCases[] = {
     {"", Routine::LongDate, 2001, 9, 23, "September 23, 2001"},
     {"", Routine::LongDate, 1980, 0, 1, "      *00  1, 1980"},
     {"", Routine::LongDate, 1980, 13, 1, "      *13  1, 1980"},
+    {"", Routine::LongDate, 1980, 14, 2, "      *14  2, 1980"},
     {"", Routine::LongDate, 1980, 15, 31, "      *15 31, 1980"},
     {"", Routine::LongDate, 1980, 21, 1, ""},  // no month has that number
     {kTwoDigitYear, Routine::LongDate, 1999, 5, 1, "      May  1, 99"},
