@@ -19,6 +19,10 @@
 //   n          name length, at most ZipNameMax; the name is used as stored ('/' separators)
 //   e          extra field length, skipped
 //
+// An entry whose name ends in a separator ("SUB/") is a directory entry, and an entry without a
+// name names nothing: neither is a file to list, so both are passed over (their data, normally
+// none, is skipped like any other).
+//
 // A member written to a pipe (flag bit 3) carries its sizes and CRC in a descriptor after its data
 // and zeros in the local header: it is tested with the sizes the header holds (usually 0), and
 // the next header read lands in its data, which ends the walk quietly.
@@ -43,6 +47,12 @@ enum {
   ZipNameLengthField = 26,
   ZipExtraLengthField = 28,
 };
+
+// Whether NAME names a file: it is not empty and does not end in a separator.
+bool NamesAFile(LPCSTR name) {
+  int length = lstrlen(name);
+  return length > 0 && name[length - 1] != '/' && name[length - 1] != '\\';
+}
 
 ArchiveWalkEnd WalkZipHeaders(ArchiveReader& reader) {
   for (;;) {
@@ -70,7 +80,7 @@ ArchiveWalkEnd WalkZipHeaders(ArchiveReader& reader) {
     member.size = ReadLittleDword(header + ZipSizeField);
     member.crc = ReadLittleDword(header + ZipCrcField);
     member.crcWidth = Crc32;
-    ArchiveResult result = ListArchiveMember(reader, member);
+    ArchiveResult result = NamesAFile(name) ? ListArchiveMember(reader, member) : WalkContinue;
     if (result != WalkContinue) return EndArchiveWalk(result);
 
     if (!SkipArchiveBytes(reader, ReadLittleDword(header + ZipPackedSizeField))) {
