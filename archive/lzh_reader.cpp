@@ -103,9 +103,16 @@ LzhHeaderRead ReadLevel01Header(ArchiveReader& reader, const BYTE* fixed, LzhHea
   if (!HasLhMethod(fixed)) return LzhHeaderRead::Fault;
 
   if (!ReadExactly(reader, header.name, nameLength)) return LzhHeaderRead::End;
-  header.name[nameLength] = '\0';
+  // MS-DOS LHA stores a directory entry as its path with a closing separator ("DIR1\"): it is
+  // listed under the path without it, as a member of its parent directory.
+  int length = nameLength;
+  while (length > 0 && (header.name[length - 1] == '\\' || header.name[length - 1] == '/')) {
+    --length;
+  }
+  header.name[length] = '\0';
   BYTE crc[2];
   if (!ReadExactly(reader, crc, sizeof crc)) return LzhHeaderRead::End;
+  if (length == 0) return LzhHeaderRead::PassOver;
 
   header.member.date = ReadLittleWord(fixed + DateOffset);
   header.member.time = ReadLittleWord(fixed + TimeOffset);

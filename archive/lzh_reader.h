@@ -13,7 +13,9 @@
 //   - level 0 and 1: a name length of 0 on a "-lh" header is a directory entry written by Unix
 //     archivers; it is passed over. A name length of 0 on any other header ends the archive.
 //     The name is read whole, up to the 255 characters its length byte allows, so level-0 paths
-//     (SUB\INNER.TXT, SUBDIR\SUBDIR2\HELLO.TXT) are listed with their directory part. A level-1
+//     (SUB\INNER.TXT, SUBDIR\SUBDIR2\HELLO.TXT) are listed with their directory part. A name
+//     that ends in a separator (a directory entry of MS-DOS LHA, "DIR1\") is listed without it,
+//     and passed over when nothing else is left. A level-1
 //     header's directory, kept in its extended headers, is not read: the member is listed under
 //     the base name of its fixed part;
 //   - level 2: the name is the directory extended header (type 2, its 0xFF separators written as
