@@ -9,6 +9,7 @@
 
 #include "archive/cpm_date.h"
 #include "archive/lbr_reader.h"
+#include "tests/support/archive_maker.h"
 #include "tests/support/reader_run.h"
 
 namespace {
@@ -53,7 +54,9 @@ TEST_P(LbrFixtureTest, ListsAsExpected) {
   const FixtureCase& fixture = GetParam();
   ReaderRun run;
   run.AddFixture(std::string("archives/lbr/") + fixture.file, "TEST.LBR");
+  const int openFiles = trawltest::OpenFileCount();
   EXPECT_EQ(run.List(ListLbrArchive, "TEST.LBR"), fixture.result);
+  EXPECT_EQ(trawltest::OpenFileCount(), openFiles);  // closed on every way out
   EXPECT_THAT(run.Listed(), ElementsAreArray(fixture.listed));
   ASSERT_EQ(run.boxes().size(), fixture.boxes.size());
   for (size_t i = 0; i < fixture.boxes.size(); ++i) {

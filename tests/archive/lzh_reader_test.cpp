@@ -2,18 +2,17 @@
 // of period archivers, and over damaged headers built byte by byte.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <utime.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "archive/lzh_reader.h"
+#include "tests/support/archive_maker.h"
 #include "tests/support/reader_run.h"
 
 namespace {
@@ -27,20 +26,10 @@ using trawltest::ReaderRun;
 // Archives made with lha
 // ---------------------------------------------------------------------------------------------
 
-struct SourceFile {
-  const char* path;  // relative, '/' separated, as handed to lha
-  const char* content;
-};
-
-// An empty member, a 13- and a 14-character name, a lower-case name, a member in a directory.
-const SourceFile kSources[] = {
-    {"HELLO.TXT", "hello, world\n"},
-    {"EMPTY.DAT", ""},
-    {"lower.txt", "lower case name\n"},
-    {"ABCDEFGHI.TXT", "thirteen char"},
-    {"ABCDEFGHIJ.TXT", "fourteen char"},
-    {"SUB/INNER.TXT", "inner file\n"},
-};
+// The source files of trawltest::ArchiveMaker, in the order they are handed to lha: an empty
+// member, a 13- and a 14-character name, a lower-case name, a member in a directory.
+const char* const kSources[] = {"HELLO.TXT",      "EMPTY.DAT",     "lower.txt", "ABCDEFGHI.TXT",
+                                "ABCDEFGHIJ.TXT", "SUB/INNER.TXT", "RANDOM.BIN"};
 
 // CRC-16 of BYTES as LHA keeps it (polynomial 0xA001, reflected, starting at 0).
 unsigned Crc16(const std::string& bytes) {
@@ -52,36 +41,16 @@ unsigned Crc16(const std::string& bytes) {
   return crc;
 }
 
-// The listing of one source file under NAME: size (0 shown as 1), the sources' date, its CRC.
-std::string Expected(const std::string& name, const std::string& content) {
+// The listing of the source file SOURCE of MAKER under NAME: its size (0 shown as 1), the
+// sources' date and its CRC.
+std::string Expected(const trawltest::ArchiveMaker& maker, const std::string& source,
+                     const std::string& name) {
+  std::ifstream in(maker.folder() / source, std::ios::binary);
+  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   char crc[16];
   std::snprintf(crc, sizeof crc, "%04x", Crc16(content));
   const size_t size = content.empty() ? 1 : content.size();
   return name + " " + std::to_string(size) + " 1994-06-15 13:45:30 CRC:" + crc;
-}
-
-// Writes kSources under RUN's drive root in "src", dated 1994-06-15 13:45:30 (UTC, the run's time
-// zone), and runs "lha COMMAND ../ARCHIVE <sources>" there. False when lha is missing or fails.
-bool MakeWithLha(const ReaderRun& run, const std::string& command, const std::string& archive) {
-  const std::filesystem::path source = run.root() / "src";
-  std::string names;
-  for (const SourceFile& file : kSources) {
-    std::filesystem::create_directories((source / file.path).parent_path());
-    run.AddBytes(std::string("src/") + file.path, file.content);
-    std::tm date = {};
-    date.tm_year = 94;
-    date.tm_mon = 5;
-    date.tm_mday = 15;
-    date.tm_hour = 13;
-    date.tm_min = 45;
-    date.tm_sec = 30;
-    const utimbuf times = {timegm(&date), timegm(&date)};
-    utime((source / file.path).c_str(), &times);
-    names += std::string(" ") + file.path;
-  }
-  const std::string line = "cd '" + source.string() + "' && lha " + command + " ../" + archive +
-                           names + " >/dev/null 2>&1";
-  return std::system(line.c_str()) == 0;
 }
 
 struct MadeCase {
@@ -95,17 +64,23 @@ class LzhMadeTest : public ::testing::TestWithParam<MadeCase> {};
 
 TEST_P(LzhMadeTest, ListsEveryMemberOfEachHeaderLevel) {
   const MadeCase& made = GetParam();
+  if (!trawltest::ArchiveMaker::Have("lha")) GTEST_SKIP() << "lha is not installed";
+  trawltest::ArchiveMaker maker;
+  std::string command = std::string("lha ") + made.command + " " + made.archive;
+  for (const char* source : kSources) command += std::string(" ") + source;
   ReaderRun run;
-  if (!MakeWithLha(run, made.command, made.archive)) GTEST_SKIP() << "lha is not installed";
+  run.AddBytes(made.archive, maker.Make(command, made.archive));
 
+  const int openFiles = trawltest::OpenFileCount();
   EXPECT_EQ(run.List(ListLzhArchive, made.archive), WalkContinue);
+  EXPECT_EQ(trawltest::OpenFileCount(), openFiles);
   std::vector<std::string> expected;
-  for (const SourceFile& file : kSources) {
-    const std::string path = file.path;
-    expected.push_back(Expected(path == "SUB/INNER.TXT" ? made.innerName : path, file.content));
+  for (const char* source : kSources) {
+    const std::string path = source;
+    expected.push_back(Expected(maker, path, path == "SUB/INNER.TXT" ? made.innerName : path));
   }
   EXPECT_THAT(run.Listed(), ElementsAreArray(expected));
-  EXPECT_EQ(filesFound, 6u);
+  EXPECT_EQ(filesFound, 7u);
   EXPECT_TRUE(run.boxes().empty());
   const std::string heading = std::string("Archive C:\\(") + made.archive + "\\SUB\\)";
   const std::vector<std::string> lines = run.Lines();
@@ -139,7 +114,9 @@ TEST_P(LzhFixtureTest, ListsAsExpected) {
   const FixtureCase& fixture = GetParam();
   ReaderRun run;
   run.AddFixture(std::string("archives/lzh/") + fixture.file, "TEST.LZH");
+  const int openFiles = trawltest::OpenFileCount();
   EXPECT_EQ(run.List(ListLzhArchive, "TEST.LZH"), WalkContinue);
+  EXPECT_EQ(trawltest::OpenFileCount(), openFiles);  // closed on every way out
   EXPECT_THAT(run.Listed(), ElementsAreArray(fixture.listed));
   if (fixture.badHeader) {
     ASSERT_EQ(run.boxes().size(), 1u);
@@ -268,7 +245,9 @@ TEST_P(LzhDamagedTest, EndsSoundly) {
   const DamagedCase& damaged = GetParam();
   ReaderRun run;
   run.AddBytes("DAMAGED.LZH", damaged.bytes);
+  const int openFiles = trawltest::OpenFileCount();
   EXPECT_EQ(run.List(ListLzhArchive, "DAMAGED.LZH"), WalkContinue) << damaged.what;
+  EXPECT_EQ(trawltest::OpenFileCount(), openFiles);  // closed on every way out
   EXPECT_THAT(run.Listed(), ElementsAreArray(damaged.listed)) << damaged.what;
   EXPECT_EQ(run.boxes().size(), damaged.badHeader ? 1u : 0u) << damaged.what;
 }
@@ -314,7 +293,9 @@ TEST(LzhReaderTest, AnsweringNoEndsTheSearch) {
   ReaderRun run;
   run.answer = 7;  // IDNO
   run.AddFixture("archives/lzh/made/lz5mid.lzh", "LZ5MID.LZH");
+  const int openFiles = trawltest::OpenFileCount();
   EXPECT_EQ(run.List(ListLzhArchive, "LZ5MID.LZH"), WalkAbort);
+  EXPECT_EQ(trawltest::OpenFileCount(), openFiles);
   EXPECT_EQ(run.Listed().size(), 1u);
 }
 
@@ -331,7 +312,9 @@ TEST(LzhReaderTest, StopAtFirstFileListsOneMember) {
   ReaderRun run;
   searchCriteria.options.stopAtFirstFile = 1;
   run.AddFixture("archives/lzh/made/name14.lzh", "NAME14.LZH");
+  const int openFiles = trawltest::OpenFileCount();
   EXPECT_EQ(run.List(ListLzhArchive, "NAME14.LZH"), WalkStop);
+  EXPECT_EQ(trawltest::OpenFileCount(), openFiles);
   EXPECT_THAT(run.Listed(), ElementsAre("HELLO.TXT 560 1994-06-15 13:45:30 CRC:7df6"));
   EXPECT_EQ(run.tested().size(), 1u);
 }

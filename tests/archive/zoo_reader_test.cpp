@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "archive/zoo_reader.h"
+#include "tests/support/archive_maker.h"
 #include "tests/support/reader_run.h"
 
 namespace {
@@ -28,7 +29,9 @@ TEST_P(ZooFixtureTest, ListsAsExpected) {
   const FixtureCase& fixture = GetParam();
   ReaderRun run;
   run.AddFixture(std::string("archives/zoo/") + fixture.file, "TEST.ZOO");
+  const int openFiles = trawltest::OpenFileCount();
   EXPECT_EQ(run.List(ListZooArchive, "TEST.ZOO"), WalkContinue);
+  EXPECT_EQ(trawltest::OpenFileCount(), openFiles);  // closed on every way out
   EXPECT_THAT(run.Listed(), ElementsAreArray(fixture.listed));
   if (fixture.badHeader) {
     ASSERT_EQ(run.boxes().size(), 1u);

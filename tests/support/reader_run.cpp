@@ -72,6 +72,13 @@ ReaderRun::~ReaderRun() {
   activeTested = nullptr;
 }
 
+void ReaderRun::AddFixture(const std::string& relativePath, const std::string& name) const {
+  // tests/fixtures, found from this file's place in the tree (tests/support).
+  static const std::filesystem::path fixtures =
+      std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures";
+  AddFile(fixtures / relativePath, name);
+}
+
 void ReaderRun::AddFile(const std::filesystem::path& source, const std::string& name) const {
   std::ifstream in(source, std::ios::binary);
   if (!in) throw std::runtime_error("missing fixture " + source.string());

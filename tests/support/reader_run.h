@@ -47,12 +47,8 @@ class ReaderRun {
   ReaderRun& operator=(const ReaderRun&) = delete;
 
   // Copies the fixture RELATIVE_PATH (under the repository's tests/fixtures) into the drive root
-  // as NAME. (Inline: the fixture folder is a define of the test executables only.)
-#ifdef TRAWL_FIXTURES_DIR
-  void AddFixture(const std::string& relativePath, const std::string& name) const {
-    AddFile(std::filesystem::path(TRAWL_FIXTURES_DIR) / relativePath, name);
-  }
-#endif
+  // as NAME.
+  void AddFixture(const std::string& relativePath, const std::string& name) const;
   // Copies the host file SOURCE into the drive root as NAME.
   void AddFile(const std::filesystem::path& source, const std::string& name) const;
   // Writes BYTES into the drive root as NAME.
