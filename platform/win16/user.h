@@ -3,9 +3,480 @@
 #ifndef TRAWL_PLATFORM_WIN16_USER_H
 #define TRAWL_PLATFORM_WIN16_USER_H
 
+#include "platform/win16/gdi.h"
 #include "platform/win16/types.h"
 
 TRAWL_DECLARE_HANDLE(HWND);
+TRAWL_DECLARE_HANDLE(HMENU);
+TRAWL_DECLARE_HANDLE(HICON);
+TRAWL_DECLARE_HANDLE(HCURSOR);
+
+typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+// ---------------------------------------------------------------------------------------------
+
+#define WM_NULL 0x0000
+#define WM_CREATE 0x0001
+#define WM_DESTROY 0x0002
+#define WM_MOVE 0x0003
+#define WM_SIZE 0x0005
+#define WM_ACTIVATE 0x0006
+#define WM_SETFOCUS 0x0007
+#define WM_KILLFOCUS 0x0008
+#define WM_ENABLE 0x000A
+#define WM_SETREDRAW 0x000B
+#define WM_SETTEXT 0x000C
+#define WM_GETTEXT 0x000D
+#define WM_GETTEXTLENGTH 0x000E
+#define WM_PAINT 0x000F
+#define WM_CLOSE 0x0010
+#define WM_QUERYENDSESSION 0x0011
+#define WM_QUIT 0x0012
+#define WM_ERASEBKGND 0x0014
+#define WM_SYSCOLORCHANGE 0x0015
+#define WM_ENDSESSION 0x0016
+#define WM_SHOWWINDOW 0x0018
+#define WM_CTLCOLOR 0x0019
+#define WM_ACTIVATEAPP 0x001C
+#define WM_SETCURSOR 0x0020
+#define WM_MOUSEACTIVATE 0x0021
+#define WM_GETMINMAXINFO 0x0024
+#define WM_NEXTDLGCTL 0x0028
+#define WM_DRAWITEM 0x002B
+#define WM_MEASUREITEM 0x002C
+#define WM_SETFONT 0x0030
+#define WM_GETFONT 0x0031
+#define WM_WINDOWPOSCHANGING 0x0046
+#define WM_WINDOWPOSCHANGED 0x0047
+#define WM_NCCREATE 0x0081
+#define WM_NCDESTROY 0x0082
+#define WM_NCCALCSIZE 0x0083
+#define WM_NCHITTEST 0x0084
+#define WM_NCPAINT 0x0085
+#define WM_NCACTIVATE 0x0086
+#define WM_GETDLGCODE 0x0087
+#define WM_NCLBUTTONDOWN 0x00A1
+#define WM_KEYDOWN 0x0100
+#define WM_KEYUP 0x0101
+#define WM_CHAR 0x0102
+#define WM_SYSKEYDOWN 0x0104
+#define WM_SYSKEYUP 0x0105
+#define WM_SYSCHAR 0x0106
+#define WM_INITDIALOG 0x0110
+#define WM_COMMAND 0x0111
+#define WM_SYSCOMMAND 0x0112
+#define WM_TIMER 0x0113
+#define WM_HSCROLL 0x0114
+#define WM_VSCROLL 0x0115
+#define WM_INITMENU 0x0116
+#define WM_INITMENUPOPUP 0x0117
+#define WM_MENUSELECT 0x011F
+#define WM_ENTERIDLE 0x0121
+#define WM_MOUSEMOVE 0x0200
+#define WM_LBUTTONDOWN 0x0201
+#define WM_LBUTTONUP 0x0202
+#define WM_LBUTTONDBLCLK 0x0203
+#define WM_RBUTTONDOWN 0x0204
+#define WM_RBUTTONUP 0x0205
+#define WM_PARENTNOTIFY 0x0210
+#define WM_USER 0x0400
+
+typedef struct tagMSG {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  DWORD time;
+  POINT pt;
+} MSG, *LPMSG;
+
+// Waits for the next message for any window of the program (FILTER NULL) or for FILTER and its
+// children, within FIRST to LAST (both 0: every message), and removes it from the queue. Posted
+// messages come first; when none is waiting, a WM_PAINT for a window with an update region; when
+// nothing is there, input from the display backend (and the automation script). Returns FALSE
+// when the message is WM_QUIT, TRUE otherwise.
+BOOL GetMessage(MSG* message, HWND filter, UINT first, UINT last);
+#define PM_NOREMOVE 0x0000
+#define PM_REMOVE 0x0001
+// As GetMessage without waiting: returns TRUE and fills MESSAGE when a message is there (removed
+// only with PM_REMOVE), FALSE when none is. Lets the backend deliver pending input first.
+BOOL PeekMessage(MSG* message, HWND filter, UINT first, UINT last, UINT remove);
+// Appends a message to the queue. Returns FALSE when WINDOW is neither NULL nor a window.
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Posts WM_QUIT with EXIT_CODE; GetMessage returns FALSE on it once the queue before it is done.
+void PostQuitMessage(int exitCode);
+// Calls WINDOW's window procedure at once and returns its result; 0 when WINDOW is not a window.
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Posts WM_CHAR (WM_SYSCHAR for WM_SYSKEYDOWN) for a key message whose key makes a character.
+// Returns TRUE when it posted one.
+BOOL TranslateMessage(const MSG* message);
+// Calls the window procedure of MESSAGE's window with it; returns the procedure's result, 0 for
+// a message without a window.
+LRESULT DispatchMessage(const MSG* message);
+// The time in milliseconds of the message last retrieved.
+LONG GetMessageTime();
+DWORD GetTickCount();
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard
+// ---------------------------------------------------------------------------------------------
+
+#define VK_LBUTTON 0x01
+#define VK_RBUTTON 0x02
+#define VK_BACK 0x08
+#define VK_TAB 0x09
+#define VK_RETURN 0x0D
+#define VK_SHIFT 0x10
+#define VK_CONTROL 0x11
+#define VK_MENU 0x12
+#define VK_ESCAPE 0x1B
+#define VK_SPACE 0x20
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
+#define VK_END 0x23
+#define VK_HOME 0x24
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+#define VK_INSERT 0x2D
+#define VK_DELETE 0x2E
+#define VK_F1 0x70
+#define VK_F2 0x71
+#define VK_F3 0x72
+#define VK_F4 0x73
+#define VK_F5 0x74
+#define VK_F6 0x75
+#define VK_F7 0x76
+#define VK_F8 0x77
+#define VK_F9 0x78
+#define VK_F10 0x79
+#define VK_F11 0x7A
+#define VK_F12 0x7B
+// Letters and digits are their upper-case ASCII codes ('A' to 'Z', '0' to '9').
+
+// The state of virtual key KEY: the high bit (negative result) when it is down.
+int GetKeyState(int key);
+
+#define MK_LBUTTON 0x0001
+#define MK_RBUTTON 0x0002
+#define MK_SHIFT 0x0004
+#define MK_CONTROL 0x0008
+
+// ---------------------------------------------------------------------------------------------
+// Window classes and windows
+// ---------------------------------------------------------------------------------------------
+
+#define CS_VREDRAW 0x0001
+#define CS_HREDRAW 0x0002
+#define CS_DBLCLKS 0x0008
+#define CS_OWNDC 0x0020
+#define CS_SAVEBITS 0x0800
+typedef struct tagWNDCLASS {
+  UINT style;
+  WNDPROC lpfnWndProc;
+  int cbClsExtra;
+  int cbWndExtra;
+  HINSTANCE hInstance;
+  HICON hIcon;
+  HCURSOR hCursor;
+  HBRUSH hbrBackground;  // a brush, or a system colour index + 1
+  LPCSTR lpszMenuName;
+  LPCSTR lpszClassName;
+} WNDCLASS;
+typedef unsigned short ATOM;
+// Registers a window class. Returns its atom, or 0 when the class exists already or CLASS_INFO
+// lacks a name or procedure.
+ATOM RegisterClass(const WNDCLASS* classInfo);
+// Fills CLASS_INFO for the class NAME; returns FALSE when there is no such class.
+BOOL GetClassInfo(HINSTANCE instance, LPCSTR name, WNDCLASS* classInfo);
+BOOL UnregisterClass(LPCSTR name, HINSTANCE instance);
+
+#define WS_OVERLAPPED 0x00000000L
+#define WS_POPUP 0x80000000L
+#define WS_CHILD 0x40000000L
+#define WS_MINIMIZE 0x20000000L
+#define WS_VISIBLE 0x10000000L
+#define WS_DISABLED 0x08000000L
+#define WS_CLIPSIBLINGS 0x04000000L
+#define WS_CLIPCHILDREN 0x02000000L
+#define WS_MAXIMIZE 0x01000000L
+#define WS_CAPTION 0x00C00000L
+#define WS_BORDER 0x00800000L
+#define WS_DLGFRAME 0x00400000L
+#define WS_VSCROLL 0x00200000L
+#define WS_HSCROLL 0x00100000L
+#define WS_SYSMENU 0x00080000L
+#define WS_THICKFRAME 0x00040000L
+#define WS_GROUP 0x00020000L
+#define WS_TABSTOP 0x00010000L
+#define WS_MINIMIZEBOX 0x00020000L
+#define WS_MAXIMIZEBOX 0x00010000L
+#define WS_OVERLAPPEDWINDOW \
+  (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
+#define WS_POPUPWINDOW (WS_POPUP | WS_BORDER | WS_SYSMENU)
+#define WS_EX_DLGMODALFRAME 0x00000001L
+#define WS_EX_NOPARENTNOTIFY 0x00000004L
+#define WS_EX_TOPMOST 0x00000008L
+
+#define CW_USEDEFAULT ((int)(short)0x8000)
+
+typedef struct tagCREATESTRUCT {
+  void* lpCreateParams;
+  HINSTANCE hInstance;
+  HMENU hMenu;
+  HWND hwndParent;
+  int cy;
+  int cx;
+  int y;
+  int x;
+  LONG style;
+  LPCSTR lpszName;
+  LPCSTR lpszClass;
+  DWORD dwExStyle;
+} CREATESTRUCT, *LPCREATESTRUCT;
+
+// Creates a window of CLASS_NAME. A WS_CHILD window lies in PARENT's client area, X and Y
+// relative to it, and MENU is its control identifier; any other window is top-level, X and Y in
+// screen pixels, PARENT (if given) is its owner and MENU its menu bar (NULL: the class menu).
+// CW_USEDEFAULT in X or WIDTH lets the platform choose. Sends WM_NCCREATE, WM_NCCALCSIZE,
+// WM_CREATE, WM_SIZE and WM_MOVE, then WM_PARENTNOTIFY to the parent of a child, then shows the
+// window when WS_VISIBLE is given. Returns NULL when the class is unknown, PARENT is not a
+// window (or missing for a child), or WM_NCCREATE or WM_CREATE refuses (FALSE, -1).
+HWND CreateWindow(LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width,
+                  int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
+HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                    void* param);
+// Destroys WINDOW: first its owned windows, then WM_DESTROY to it and then to each child (parent
+// before children), then WM_NCDESTROY to children before parents. Focus and activation move
+// away first. Returns FALSE when WINDOW is not a window.
+BOOL DestroyWindow(HWND window);
+BOOL IsWindow(HWND window);
+BOOL IsChild(HWND parent, HWND window);
+HWND GetParent(HWND window);  // the parent of a child, the owner of a top-level window
+HWND GetDesktopWindow();
+
+#define SW_HIDE 0
+#define SW_SHOWNORMAL 1
+#define SW_NORMAL 1
+#define SW_SHOWMINIMIZED 2
+#define SW_SHOWMAXIMIZED 3
+#define SW_SHOWNOACTIVATE 4
+#define SW_SHOW 5
+#define SW_MINIMIZE 6
+#define SW_SHOWMINNOACTIVE 7
+#define SW_SHOWNA 8
+#define SW_RESTORE 9
+// Shows, hides, minimizes or restores WINDOW by COMMAND (SW_*); top-level windows are activated
+// unless COMMAND says otherwise. Returns TRUE when the window was visible before.
+BOOL ShowWindow(HWND window, int command);
+// Sends WM_PAINT to WINDOW at once when it has an update region. Returns FALSE for a bad handle.
+BOOL UpdateWindow(HWND window);
+BOOL IsWindowVisible(HWND window);  // visible itself and every ancestor
+BOOL IsIconic(HWND window);
+BOOL IsWindowEnabled(HWND window);
+// Enables or disables input to WINDOW; disabling takes the focus away from it and its children.
+// Returns non-zero when WINDOW was disabled before.
+BOOL EnableWindow(HWND window, BOOL enable);
+
+#define SWP_NOSIZE 0x0001
+#define SWP_NOMOVE 0x0002
+#define SWP_NOZORDER 0x0004
+#define SWP_NOREDRAW 0x0008
+#define SWP_NOACTIVATE 0x0010
+#define SWP_SHOWWINDOW 0x0040
+#define SWP_HIDEWINDOW 0x0080
+#define HWND_TOP ((HWND)0)
+#define HWND_BOTTOM ((HWND)1)
+typedef struct tagWINDOWPOS {
+  HWND hwnd;
+  HWND hwndInsertAfter;
+  int x;
+  int y;
+  int cx;
+  int cy;
+  UINT flags;
+} WINDOWPOS;
+// Moves, sizes and reorders WINDOW (parent-client coordinates for children), sending
+// WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED; the default procedure turns the latter into
+// WM_MOVE and WM_SIZE. Returns FALSE for a bad handle.
+BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
+BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+// WINDOW's rectangle in screen pixels, frame included.
+void GetWindowRect(HWND window, RECT* rect);
+// WINDOW's client area: 0, 0 to its width and height.
+void GetClientRect(HWND window, RECT* rect);
+void ClientToScreen(HWND window, POINT* point);
+void ScreenToClient(HWND window, POINT* point);
+// The deepest visible window at POINT (screen pixels), or NULL.
+HWND WindowFromPoint(POINT point);
+
+// Sets WINDOW's text (title or control text) through WM_SETTEXT. Returns FALSE for a bad handle.
+BOOL SetWindowText(HWND window, LPCSTR text);
+// Copies at most SIZE - 1 characters of WINDOW's text and a terminator into BUFFER; returns the
+// number copied (0 for a bad handle or SIZE <= 0).
+int GetWindowText(HWND window, LPSTR buffer, int size);
+int GetWindowTextLength(HWND window);
+
+#define GWL_WNDPROC (-4)
+#define GWW_HINSTANCE (-6)
+#define GWW_HWNDPARENT (-8)
+#define GWW_ID (-12)
+#define GWL_STYLE (-16)
+#define GWL_EXSTYLE (-20)
+// Read and write the window's extra bytes (OFFSET >= 0) or the fields above. Out-of-range
+// offsets and bad handles give 0.
+LONG GetWindowLong(HWND window, int offset);
+LONG SetWindowLong(HWND window, int offset, LONG value);
+WORD GetWindowWord(HWND window, int offset);
+WORD SetWindowWord(HWND window, int offset, WORD value);
+// Replaces WINDOW's window procedure; returns the old one (NULL for a bad handle).
+WNDPROC SubclassWindow(HWND window, WNDPROC procedure);
+LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam,
+                       LPARAM lParam);
+int GetClassName(HWND window, LPSTR buffer, int size);
+
+// The default processing of a message (closing, painting the frame and background, text,
+// activation, Alt+F4 and the system menu commands).
+LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+#define SC_SIZE 0xF000
+#define SC_MOVE 0xF010
+#define SC_MINIMIZE 0xF020
+#define SC_MAXIMIZE 0xF030
+#define SC_KEYMENU 0xF100
+#define SC_CLOSE 0xF060
+#define SC_RESTORE 0xF120
+#define WA_INACTIVE 0
+#define WA_ACTIVE 1
+#define WA_CLICKACTIVE 2
+#define SIZE_RESTORED 0
+#define SIZE_MINIMIZED 1
+#define MA_ACTIVATE 1
+#define HTCLIENT 1
+#define HTCAPTION 2
+#define HTNOWHERE 0
+
+// ---------------------------------------------------------------------------------------------
+// Focus and activation
+// ---------------------------------------------------------------------------------------------
+
+// Gives WINDOW the keyboard focus (NULL: nobody), activating its top-level window, and sends
+// WM_KILLFOCUS to the old and WM_SETFOCUS to the new focus. Returns the previous focus, or NULL
+// when WINDOW is not a window or is disabled or hidden (the focus then stays).
+HWND SetFocus(HWND window);
+HWND GetFocus();
+// Makes the top-level WINDOW the active window (WM_NCACTIVATE and WM_ACTIVATE to both); returns
+// the previously active window.
+HWND SetActiveWindow(HWND window);
+HWND GetActiveWindow();
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+// ---------------------------------------------------------------------------------------------
+
+typedef struct tagPAINTSTRUCT {
+  HDC hdc;
+  BOOL fErase;
+  RECT rcPaint;
+  BOOL fRestore;
+  BOOL fIncUpdate;
+  BYTE rgbReserved[16];
+} PAINTSTRUCT;
+// Adds RECT (client coordinates; NULL: the whole client area) to WINDOW's update region, and
+// those of its children it overlaps; ERASE asks for WM_ERASEBKGND. Returns FALSE for a bad
+// handle.
+BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+BOOL ValidateRect(HWND window, const RECT* rect);
+// Copies the bounding rectangle of WINDOW's update region into RECT (when not null); returns
+// TRUE when the region is not empty.
+BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase);
+// Prepares WINDOW for painting: sends WM_ERASEBKGND when asked for, fills PAINT, empties the
+// update region and returns a device context clipped to it. NULL for a bad handle.
+HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
+void EndPaint(HWND window, const PAINTSTRUCT* paint);
+// A device context for WINDOW's client area; release it with ReleaseDC. GetDC(NULL) gives a
+// screen device context.
+HDC GetDC(HWND window);
+int ReleaseDC(HWND window, HDC dc);
+
+// ---------------------------------------------------------------------------------------------
+// Rectangles
+// ---------------------------------------------------------------------------------------------
+
+void SetRect(RECT* rect, int left, int top, int right, int bottom);
+void SetRectEmpty(RECT* rect);
+void CopyRect(RECT* to, const RECT* from);
+void OffsetRect(RECT* rect, int dx, int dy);
+void InflateRect(RECT* rect, int dx, int dy);
+// Each returns TRUE when the result is not empty.
+BOOL IntersectRect(RECT* result, const RECT* a, const RECT* b);
+BOOL UnionRect(RECT* result, const RECT* a, const RECT* b);
+BOOL IsRectEmpty(const RECT* rect);
+BOOL EqualRect(const RECT* a, const RECT* b);
+BOOL PtInRect(const RECT* rect, POINT point);
+
+// ---------------------------------------------------------------------------------------------
+// System metrics and colours
+// ---------------------------------------------------------------------------------------------
+
+#define SM_CXSCREEN 0
+#define SM_CYSCREEN 1
+#define SM_CXVSCROLL 2
+#define SM_CYHSCROLL 3
+#define SM_CYCAPTION 4
+#define SM_CXBORDER 5
+#define SM_CYBORDER 6
+#define SM_CXDLGFRAME 7
+#define SM_CYDLGFRAME 8
+#define SM_CYVTHUMB 9
+#define SM_CXHTHUMB 10
+#define SM_CXICON 11
+#define SM_CYICON 12
+#define SM_CXCURSOR 13
+#define SM_CYCURSOR 14
+#define SM_CYMENU 15
+#define SM_CXFULLSCREEN 16
+#define SM_CYFULLSCREEN 17
+#define SM_CYVSCROLL 20
+#define SM_CXHSCROLL 21
+#define SM_CXMIN 28
+#define SM_CYMIN 29
+#define SM_CXSIZE 30
+#define SM_CYSIZE 31
+#define SM_CXFRAME 32
+#define SM_CYFRAME 33
+#define SM_CXDOUBLECLK 36
+#define SM_CYDOUBLECLK 37
+// Returns the system metric INDEX (a VGA-era 1024x768 screen), 0 for an unknown index.
+int GetSystemMetrics(int index);
+
+#define COLOR_SCROLLBAR 0
+#define COLOR_BACKGROUND 1
+#define COLOR_ACTIVECAPTION 2
+#define COLOR_INACTIVECAPTION 3
+#define COLOR_MENU 4
+#define COLOR_WINDOW 5
+#define COLOR_WINDOWFRAME 6
+#define COLOR_MENUTEXT 7
+#define COLOR_WINDOWTEXT 8
+#define COLOR_CAPTIONTEXT 9
+#define COLOR_ACTIVEBORDER 10
+#define COLOR_INACTIVEBORDER 11
+#define COLOR_APPWORKSPACE 12
+#define COLOR_HIGHLIGHT 13
+#define COLOR_HIGHLIGHTTEXT 14
+#define COLOR_BTNFACE 15
+#define COLOR_BTNSHADOW 16
+#define COLOR_GRAYTEXT 17
+#define COLOR_BTNTEXT 18
+#define COLOR_INACTIVECAPTIONTEXT 19
+#define COLOR_BTNHIGHLIGHT 20
+// Returns the colour of display element INDEX (COLOR_*), 0 for an unknown index.
+DWORD GetSysColor(int index);
 
 // ---------------------------------------------------------------------------------------------
 // Message boxes

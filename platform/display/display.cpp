@@ -1,0 +1,48 @@
+// Choosing the display backend, the input pump and ending the program.
+#include "platform/display/display.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "platform/display/automation.h"
+#include "platform/user/message_queue.h"
+
+namespace platform {
+namespace {
+
+std::function<void(int)>& EndProgramHook() {
+  static std::function<void(int)> hook;
+  return hook;
+}
+
+}  // namespace
+
+const DisplayBackend& ActiveDisplay() {
+  // The SDL backend is not built yet: every run is headless for now.
+  return HeadlessDisplay();
+}
+
+bool PumpDisplay(bool blocking) {
+  if (AutomationActive()) {
+    // Commands run when the program finds its queue empty; "wait" only in a blocking fetch.
+    if (!HasPostedMessages() && !HasPendingPaint()) RunNextAutomationCommand(blocking);
+    return true;
+  }
+  return ActiveDisplay().pumpInput(blocking);
+}
+
+void EndProgram(int status) {
+  if (EndProgramHook()) {
+    EndProgramHook()(status);
+    PostQuitMessage(status);
+    return;
+  }
+  std::exit(status);
+}
+
+void SetEndProgramHookForTests(std::function<void(int status)> hook) {
+  EndProgramHook() = std::move(hook);
+}
+
+}  // namespace platform

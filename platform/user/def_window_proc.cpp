@@ -1,0 +1,174 @@
+// DefWindowProc: the default processing of messages, and drawing the window frame.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/display/display.h"
+#include "platform/user/window_manager.h"
+
+namespace platform {
+namespace {
+
+// Draws WINDOW's border, and for a captioned window its caption bar with the title centred, in
+// the active or inactive colours.
+void DrawFrame(Window& window) {
+  if (!TopLevelOf(&window)->surface) return;
+  HDC dc = GetFrameDC(window);
+  RECT frame{0, 0, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top};
+  RECT client = ClientAreaInFrame(window);
+  bool active = GetActiveWindow() == TopLevelOf(&window)->handle;
+  HBRUSH border = CreateSolidBrush(GetSysColor(active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER));
+  HBRUSH line = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
+  if (client.left > 0) {
+    // The frame band around the client area (and caption), outlined in the frame colour.
+    RECT inner = frame;
+    FillRect(dc, &frame, border);
+    FrameRect(dc, &frame, line);
+    InflateRect(&inner, -client.left, -client.left);
+    if (client.left > 1) FrameRect(dc, &inner, line);
+  }
+  if ((window.style & WS_CAPTION) == WS_CAPTION) {
+    int inset = client.left;
+    RECT caption{inset, inset, frame.right - inset,
+                 inset + GetSystemMetrics(SM_CYCAPTION) - 1};
+    HBRUSH fill = CreateSolidBrush(GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    FillRect(dc, &caption, fill);
+    DeleteObject(fill);
+    RECT below{caption.left, caption.bottom - 1, caption.right, caption.bottom};
+    FillRect(dc, &below, line);
+    LOGFONT font{};
+    font.lfHeight = -13;
+    font.lfWeight = FW_BOLD;
+    std::strcpy(font.lfFaceName, "MS Sans Serif");
+    HFONT captionFont = CreateFontIndirect(&font);
+    HFONT old = SelectObject(dc, captionFont);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    caption.bottom -= 1;
+    // Frame text is drawn without being recorded as the window's painted text.
+    FindDeviceContext(dc)->onText = nullptr;
+    DrawText(dc, window.text.c_str(), -1, &caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    DeleteObject(captionFont);
+  }
+  DeleteObject(border);
+  DeleteObject(line);
+  DeleteDC(dc);
+}
+
+void EraseBackground(Window& window, HDC dc) {
+  bool temporary = false;
+  HBRUSH brush = BackgroundBrush(window.windowClass->info.hbrBackground, &temporary);
+  if (!brush) return;
+  RECT client;
+  GetClientRect(window.handle, &client);
+  FillRect(dc, &client, brush);
+  if (temporary) DeleteObject(brush);
+}
+
+LRESULT CopyText(const std::string& text, WPARAM size, LPARAM buffer) {
+  auto* out = reinterpret_cast<char*>(buffer);
+  if (!out || size == 0) return 0;
+  std::size_t length = std::min<std::size_t>(text.size(), size - 1);
+  std::memcpy(out, text.data(), length);
+  out[length] = '\0';
+  return static_cast<LRESULT>(length);
+}
+
+}  // namespace
+}  // namespace platform
+
+using namespace platform;
+
+LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* window = FindWindowObject(handle);
+  if (!window) return 0;
+  switch (message) {
+    case WM_NCCREATE: {
+      auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
+      if (create && create->lpszName) window->text = create->lpszName;
+      return TRUE;
+    }
+    case WM_NCPAINT:
+      DrawFrame(*window);
+      return 0;
+    case WM_NCACTIVATE:
+      window->frameDirty = true;
+      return TRUE;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(handle, &paint);
+      EndPaint(handle, &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND: {
+      HDC dc = reinterpret_cast<HDC>(static_cast<std::uintptr_t>(wParam));
+      if (!FindDeviceContext(dc)) return 0;
+      EraseBackground(*window, dc);
+      return 1;
+    }
+    case WM_SETTEXT:
+      window->text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
+      if (!window->IsChild()) {
+        window->frameDirty = true;
+        ActiveDisplay().windowChanged(handle);
+      }
+      return TRUE;
+    case WM_GETTEXT:
+      return CopyText(window->text, wParam, lParam);
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(window->text.size());
+    case WM_CLOSE:
+      DestroyWindow(handle);
+      return 0;
+    case WM_SYSCOMMAND:
+      switch (wParam & 0xFFF0) {
+        case SC_CLOSE: SendMessage(handle, WM_CLOSE, 0, 0); break;
+        case SC_MINIMIZE: ShowWindow(handle, SW_MINIMIZE); break;
+        case SC_RESTORE: ShowWindow(handle, SW_RESTORE); break;
+        default: break;
+      }
+      return 0;
+    case WM_SYSKEYDOWN:
+      // Alt+F4 closes the top-level window through its system menu command.
+      if (wParam == VK_F4 && (HIWORD(lParam) & 0x2000)) {
+        HWND top = TopLevelOf(window)->handle;
+        PostMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+      }
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && !window->iconic) {
+        HWND restore = window->lastFocus;
+        if (!IsWindow(restore) || !IsChild(handle, restore)) restore = handle;
+        SetFocus(restore);
+      }
+      return 0;
+    case WM_WINDOWPOSCHANGED: {
+      auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+      if (pos && !(pos->flags & SWP_NOMOVE))
+        SendMessage(handle, WM_MOVE, 0, MAKELPARAM(window->rect.left, window->rect.top));
+      if (pos && !(pos->flags & SWP_NOSIZE)) {
+        RECT client;
+        GetClientRect(handle, &client);
+        SendMessage(handle, WM_SIZE, window->iconic ? SIZE_MINIMIZED : SIZE_RESTORED,
+                    MAKELPARAM(client.right, client.bottom));
+      }
+      if (!window->IsChild()) ActiveDisplay().windowChanged(handle);
+      return 0;
+    }
+    case WM_MOUSEACTIVATE:
+      return MA_ACTIVATE;
+    case WM_NCHITTEST: {
+      POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      RECT frame = ScreenRect(*window);
+      if (!PtInRect(&frame, point)) return HTNOWHERE;
+      ScreenToClient(handle, &point);
+      RECT client;
+      GetClientRect(handle, &client);
+      return PtInRect(&client, point) ? HTCLIENT : HTCAPTION;
+    }
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    default:
+      return 0;
+  }
+}

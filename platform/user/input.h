@@ -1,0 +1,39 @@
+// Delivering keyboard and mouse input into the message queue, as the display backends and the
+// automation script produce it. Internal to the platform.
+#ifndef TRAWL_PLATFORM_USER_INPUT_H
+#define TRAWL_PLATFORM_USER_INPUT_H
+
+#include "platform/win16.h"
+
+namespace platform {
+
+// Posts a key transition of virtual key KEY to the focus window (or, when nothing has the focus,
+// to the active window). While Alt is down, and for F10, the messages are WM_SYSKEYDOWN and
+// WM_SYSKEYUP with the context bit (29) set. Keeps the state GetKeyState reports. Returns false
+// when no window can take the key.
+bool PostKey(UINT key, bool down);
+
+// Posts WM_CHAR with the ANSI character CODE to the focus window. Returns false when there is no
+// focus window.
+bool PostCharacter(BYTE code);
+
+enum class MouseAction { Click, DoubleClick };
+// Clicks the left button at POINT (screen pixels) on the window under it: WM_LBUTTONDOWN and
+// WM_LBUTTONUP in its client coordinates, and for DoubleClick then WM_LBUTTONDBLCLK (a second
+// WM_LBUTTONDOWN for classes without CS_DBLCLKS) and WM_LBUTTONUP. An inactive top-level window
+// is activated first. Returns false when no enabled window is there (a disabled one beeps).
+bool PostMouseClick(POINT point, MouseAction action);
+
+// The character WM_CHAR carries for KEY with the current Shift and Ctrl state, or 0 for keys
+// that make no character.
+int CharacterForKey(UINT key);
+
+// Updates the key state GetKeyState reports from a key message being handed to the program, so
+// that the state matches the message being handled, not input still waiting in the queue.
+void TrackKeyMessage(const MSG& message);
+
+void ResetKeyboardForTests();
+
+}  // namespace platform
+
+#endif

@@ -1,0 +1,144 @@
+// The message queue: posted messages, synthesized WM_PAINT, and the calls that fetch, send and
+// dispatch messages.
+#include "platform/user/message_queue.h"
+
+#include <chrono>
+#include <deque>
+#include <optional>
+
+#include "platform/display/display.h"
+#include "platform/user/input.h"
+#include "platform/user/window_manager.h"
+
+namespace platform {
+namespace {
+
+struct QueueState {
+  std::deque<MSG> posted;
+  std::optional<int> quitCode;
+  LONG lastMessageTime = 0;
+  DWORD advanced = 0;
+};
+
+QueueState& Queue() {
+  static QueueState state;
+  return state;
+}
+
+// True when MESSAGE passes the filter of GetMessage and PeekMessage.
+bool Matches(const MSG& message, HWND filter, UINT first, UINT last) {
+  if (filter && message.hwnd != filter && !IsChild(filter, message.hwnd)) return false;
+  if (first == 0 && last == 0) return true;
+  return message.message >= first && message.message <= last;
+}
+
+// The first shown window with an update region, parents before children, topmost first.
+HWND FindWindowToPaint(const std::vector<HWND>& windows) {
+  for (HWND handle : windows) {
+    Window* window = FindWindowObject(handle);
+    if (!window || !(window->style & WS_VISIBLE)) continue;
+    if (!IsRectEmpty(&window->update) || window->frameDirty) return handle;
+    if (HWND child = FindWindowToPaint(window->children)) return child;
+  }
+  return nullptr;
+}
+
+// Looks for a message without waiting; fills MESSAGE and returns true when there is one.
+bool FindMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove) {
+  QueueState& queue = Queue();
+  for (auto it = queue.posted.begin(); it != queue.posted.end(); ++it) {
+    if (!Matches(*it, filter, first, last)) continue;
+    *message = *it;
+    if (remove) {
+      queue.posted.erase(it);
+      TrackKeyMessage(*message);
+    }
+    queue.lastMessageTime = static_cast<LONG>(message->time);
+    return true;
+  }
+  if (queue.quitCode && !filter) {
+    *message = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(*queue.quitCode), 0, CurrentTickCount(), {}};
+    if (remove) queue.quitCode.reset();
+    return true;
+  }
+  HWND paint = FindWindowToPaint(TopLevelWindows());
+  MSG candidate{paint, WM_PAINT, 0, 0, CurrentTickCount(), {}};
+  if (paint && Matches(candidate, filter, first, last)) {
+    *message = candidate;  // stays until the window validates its update region
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void PostQueuedMessage(const MSG& message, bool first) {
+  if (first) Queue().posted.push_front(message);
+  else Queue().posted.push_back(message);
+}
+
+bool HasPostedMessages() { return !Queue().posted.empty() || Queue().quitCode.has_value(); }
+
+bool HasPendingPaint() { return FindWindowToPaint(TopLevelWindows()) != nullptr; }
+
+DWORD CurrentTickCount() {
+  static const auto start = std::chrono::steady_clock::now();
+  auto elapsed = std::chrono::steady_clock::now() - start;
+  return static_cast<DWORD>(
+             std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) +
+         Queue().advanced;
+}
+
+void AdvanceTickCount(DWORD milliseconds) { Queue().advanced += milliseconds; }
+
+void ResetQueueForTests() {
+  Queue().posted.clear();
+  Queue().quitCode.reset();
+  ResetFocusForTests();
+}
+
+}  // namespace platform
+
+using namespace platform;
+
+BOOL GetMessage(MSG* message, HWND filter, UINT first, UINT last) {
+  if (!message) return FALSE;
+  while (!FindMessage(message, filter, first, last, true)) {
+    if (!PumpDisplay(true) && !HasPostedMessages() && !HasPendingPaint()) {
+      // Nothing can ever arrive: EndProgram has ended the process, or under its test hook it
+      // posted the quit message that the next round hands out.
+      if (!Queue().quitCode) return FALSE;
+    }
+  }
+  return message->message != WM_QUIT;
+}
+
+BOOL PeekMessage(MSG* message, HWND filter, UINT first, UINT last, UINT remove) {
+  if (!message) return FALSE;
+  if (FindMessage(message, filter, first, last, remove & PM_REMOVE)) return TRUE;
+  PumpDisplay(false);
+  return FindMessage(message, filter, first, last, remove & PM_REMOVE);
+}
+
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (window && !FindWindowObject(window)) return FALSE;
+  PostQueuedMessage(MSG{window, message, wParam, lParam, CurrentTickCount(), {}});
+  return TRUE;
+}
+
+void PostQuitMessage(int exitCode) { Queue().quitCode = exitCode; }
+
+LRESULT SendMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* window = FindWindowObject(handle);
+  if (!window || !window->procedure) return 0;
+  return window->procedure(handle, message, wParam, lParam);
+}
+
+LRESULT DispatchMessage(const MSG* message) {
+  if (!message || !message->hwnd) return 0;
+  return SendMessage(message->hwnd, message->message, message->wParam, message->lParam);
+}
+
+LONG GetMessageTime() { return Queue().lastMessageTime; }
+
+DWORD GetTickCount() { return CurrentTickCount(); }

@@ -1,0 +1,23 @@
+// The message queue's internal interface, for input delivery and the display backends.
+#ifndef TRAWL_PLATFORM_USER_MESSAGE_QUEUE_H
+#define TRAWL_PLATFORM_USER_MESSAGE_QUEUE_H
+
+#include "platform/win16.h"
+
+namespace platform {
+
+// Appends MESSAGE to the queue as it is (input from the backends and the automation), or with
+// FIRST puts it in front of every waiting message (the character TranslateMessage makes).
+void PostQueuedMessage(const MSG& message, bool first = false);
+// True when a posted message is waiting.
+bool HasPostedMessages();
+// True when some shown window has an update region.
+bool HasPendingPaint();
+// The current time for message stamps: milliseconds since the platform started, advanced by
+// the automation's "advance" command.
+DWORD CurrentTickCount();
+void AdvanceTickCount(DWORD milliseconds);
+
+}  // namespace platform
+
+#endif

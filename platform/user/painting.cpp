@@ -1,0 +1,194 @@
+// Update regions, WM_PAINT and window device contexts.
+//
+// A window's update region is kept as its bounding rectangle. Invalidating a window invalidates
+// the parts of its children that the rectangle covers, and WM_PAINT goes to parents before
+// children, so a child is drawn over what its parent painted under it.
+#include <algorithm>
+
+#include "platform/display/display.h"
+#include "platform/gdi/device_context.h"
+#include "platform/user/window_manager.h"
+
+namespace platform {
+namespace {
+
+RECT ClientRectOf(const Window& window) {
+  RECT client = ClientAreaInFrame(window);
+  return {0, 0, client.right - client.left, client.bottom - client.top};
+}
+
+void AddToUpdate(Window& window, const RECT& rect, bool erase) {
+  RECT area;
+  RECT client = ClientRectOf(window);
+  if (!IntersectRect(&area, &rect, &client)) return;
+  UnionRect(&window.update, &window.update, &area);
+  window.erase = window.erase || erase;
+  for (HWND handle : window.children) {
+    Window* child = FindWindowObject(handle);
+    if (!child || !(child->style & WS_VISIBLE)) continue;
+    RECT overlap;
+    if (!IntersectRect(&overlap, &area, &child->rect)) continue;
+    // Into the child's client coordinates.
+    RECT inFrame = ClientAreaInFrame(*child);
+    OffsetRect(&overlap, -child->rect.left - inFrame.left, -child->rect.top - inFrame.top);
+    if (inFrame.left || inFrame.top) child->frameDirty = true;
+    AddToUpdate(*child, overlap, erase);
+  }
+}
+
+// Converts text drawn at X, Y of WINDOW's client area into its top-level window's client
+// coordinates and records it.
+void RecordText(HWND painter, const DrawnText& drawn) {
+  Window* window = FindWindowObject(painter);
+  if (!window) return;
+  Window* top = TopLevelOf(window);
+  POINT origin = ClientOriginOnScreen(*window);
+  POINT topOrigin = ClientOriginOnScreen(*top);
+  DrawnText placed{drawn.x + origin.x - topOrigin.x, drawn.y + origin.y - topOrigin.y, drawn.text};
+  auto& painted = top->painted;
+  std::erase_if(painted, [&](const PaintedText& item) {
+    return item.painter == painter && item.text.x == placed.x && item.text.y == placed.y;
+  });
+  painted.push_back({painter, placed});
+}
+
+HDC WindowDC(Window& window, const RECT& clip) {
+  Window* top = TopLevelOf(&window);
+  POINT origin = ClientOriginInSurface(window);
+  HDC dc = CreateSurfaceDC(DeviceKind::Window, top->surface, origin, clip);
+  DeviceContext* device = FindDeviceContext(dc);
+  HWND painter = window.handle;
+  device->onText = [painter](const DrawnText& drawn) { RecordText(painter, drawn); };
+  return dc;
+}
+
+// A brush for a class background: a brush handle, or a system colour index + 1.
+}  // namespace
+
+HBRUSH BackgroundBrush(HBRUSH background, bool* temporary) {
+  auto value = reinterpret_cast<std::uintptr_t>(background);
+  *temporary = value > 0 && value <= COLOR_BTNHIGHLIGHT + 1;
+  if (*temporary) return CreateSolidBrush(GetSysColor(static_cast<int>(value) - 1));
+  return background;
+}
+
+void ForgetPaintedText(Window& window, const RECT* rect) {
+  Window* top = TopLevelOf(&window);
+  if (!top) return;
+  POINT origin = ClientOriginOnScreen(window);
+  POINT topOrigin = ClientOriginOnScreen(*top);
+  RECT area = rect ? *rect : RECT{-100000, -100000, 100000, 100000};
+  OffsetRect(&area, origin.x - topOrigin.x, origin.y - topOrigin.y);
+  HWND handle = window.handle;
+  std::erase_if(top->painted, [&](const PaintedText& item) {
+    bool mine = item.painter == handle || IsChild(handle, item.painter);
+    return mine && PtInRect(&area, POINT{item.text.x, item.text.y});
+  });
+}
+
+void PresentWindow(Window& window) {
+  Window* top = TopLevelOf(&window);
+  if (top && (top->style & WS_VISIBLE)) ActiveDisplay().present(top->handle);
+}
+
+HDC GetFrameDC(Window& window) {
+  Window* top = TopLevelOf(&window);
+  RECT frame = ScreenRect(window);
+  POINT origin{frame.left - top->rect.left, frame.top - top->rect.top};
+  return CreateSurfaceDC(DeviceKind::Window, top->surface, origin,
+                         {0, 0, frame.right - frame.left, frame.bottom - frame.top});
+}
+
+}  // namespace platform
+
+using namespace platform;
+
+BOOL InvalidateRect(HWND handle, const RECT* rect, BOOL erase) {
+  if (!handle) {
+    for (HWND top : TopLevelWindows()) InvalidateRect(top, nullptr, erase);
+    return TRUE;
+  }
+  Window* window = FindWindowObject(handle);
+  if (!window) return FALSE;
+  AddToUpdate(*window, rect ? *rect : RECT{-100000, -100000, 100000, 100000}, erase);
+  return TRUE;
+}
+
+BOOL ValidateRect(HWND handle, const RECT* rect) {
+  Window* window = FindWindowObject(handle);
+  if (!window) return FALSE;
+  if (!rect) {
+    SetRectEmpty(&window->update);
+    window->erase = false;
+    return TRUE;
+  }
+  // The update region is a rectangle: validating a part removes it only where it cuts off a
+  // whole side.
+  RECT& u = window->update;
+  if (rect->left <= u.left && rect->right >= u.right) {
+    if (rect->top <= u.top) u.top = std::max(u.top, rect->bottom);
+    if (rect->bottom >= u.bottom) u.bottom = std::min(u.bottom, rect->top);
+  } else if (rect->top <= u.top && rect->bottom >= u.bottom) {
+    if (rect->left <= u.left) u.left = std::max(u.left, rect->right);
+    if (rect->right >= u.right) u.right = std::min(u.right, rect->left);
+  }
+  if (IsRectEmpty(&u)) {
+    SetRectEmpty(&u);
+    window->erase = false;
+  }
+  return TRUE;
+}
+
+BOOL GetUpdateRect(HWND handle, RECT* rect, BOOL) {
+  Window* window = FindWindowObject(handle);
+  if (!window) return FALSE;
+  if (rect) *rect = window->update;
+  return !IsRectEmpty(&window->update);
+}
+
+HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
+  Window* window = FindWindowObject(handle);
+  if (!window || !paint) return nullptr;
+  if (window->frameDirty) {
+    window->frameDirty = false;
+    SendMessage(handle, WM_NCPAINT, 0, 0);
+    if (!(window = FindWindowObject(handle))) return nullptr;
+  }
+  *paint = PAINTSTRUCT{};
+  paint->rcPaint = window->update;
+  bool erase = window->erase;
+  SetRectEmpty(&window->update);
+  window->erase = false;
+  ForgetPaintedText(*window, &paint->rcPaint);
+  paint->hdc = WindowDC(*window, paint->rcPaint);
+  if (erase) paint->fErase = !SendMessage(handle, WM_ERASEBKGND, static_cast<WPARAM>(reinterpret_cast<std::uintptr_t>(paint->hdc)), 0);
+  return paint->hdc;
+}
+
+void EndPaint(HWND handle, const PAINTSTRUCT* paint) {
+  if (paint) DeleteDC(paint->hdc);
+  if (Window* window = FindWindowObject(handle)) PresentWindow(*window);
+}
+
+HDC GetDC(HWND handle) {
+  if (!handle) {
+    static cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    return CreateSurfaceDC(DeviceKind::Window, screen, {0, 0}, {0, 0, 1, 1});
+  }
+  Window* window = FindWindowObject(handle);
+  if (!window) return nullptr;
+  return WindowDC(*window, ClientRectOf(*window));
+}
+
+int ReleaseDC(HWND handle, HDC dc) {
+  if (!DeleteDC(dc)) return 0;
+  if (Window* window = FindWindowObject(handle)) PresentWindow(*window);
+  return 1;
+}
+
+BOOL UpdateWindow(HWND handle) {
+  Window* window = FindWindowObject(handle);
+  if (!window) return FALSE;
+  if (IsShown(*window) && !IsRectEmpty(&window->update)) SendMessage(handle, WM_PAINT, 0, 0);
+  return TRUE;
+}

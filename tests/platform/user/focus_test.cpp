@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/window_recorder.h"
+
+namespace {
+
+using usertest::Log;
+using Sequence = std::vector<std::string>;
+
+class Focus : public usertest::WindowTest {};
+
+TEST_F(Focus, MovingTheFocusSendsKillThenSet) {
+  HWND main = Make("main", WS_OVERLAPPED | WS_VISIBLE);
+  HWND a = Make("a", WS_CHILD | WS_VISIBLE, main, 1);
+  HWND b = Make("b", WS_CHILD | WS_VISIBLE, main, 2);
+  SetFocus(a);
+  Log().clear();
+  EXPECT_EQ(SetFocus(b), a);
+  EXPECT_EQ(Log(), (Sequence{"a:KILLFOCUS", "b:SETFOCUS"}));
+  EXPECT_EQ(GetFocus(), b);
+  Log().clear();
+  EXPECT_EQ(SetFocus(b), b);
+  EXPECT_TRUE(Log().empty()) << "no messages when the focus stays";
+}
+
+TEST_F(Focus, DisabledAndHiddenWindowsRefuseTheFocus) {
+  HWND main = Make("main", WS_OVERLAPPED | WS_VISIBLE);
+  HWND field = Make("field", WS_CHILD | WS_VISIBLE, main, 1);
+  HWND hidden = Make("hidden", WS_CHILD, main, 2);
+  SetFocus(field);
+  Log().clear();
+  EXPECT_FALSE(EnableWindow(field, FALSE)) << "it was enabled";
+  EXPECT_EQ(Log(), (Sequence{"field:KILLFOCUS", "field:ENABLE"}));
+  EXPECT_EQ(GetFocus(), nullptr);
+  EXPECT_EQ(SetFocus(field), nullptr);
+  EXPECT_EQ(GetFocus(), nullptr);
+  EXPECT_TRUE(EnableWindow(field, TRUE)) << "it was disabled";
+  EXPECT_TRUE(IsWindowEnabled(field));
+  EXPECT_EQ(SetFocus(hidden), nullptr);
+  // Disabling the parent disables input to its children too.
+  EnableWindow(main, FALSE);
+  EXPECT_EQ(SetFocus(field), nullptr);
+}
+
+TEST_F(Focus, ActivationMovesBetweenTopLevelWindowsAndRestoresTheirFocus) {
+  HWND main = Make("main", WS_OVERLAPPED | WS_VISIBLE);
+  HWND field = Make("field", WS_CHILD | WS_VISIBLE, main, 1);
+  SetFocus(field);
+  HWND other = Make("other", WS_OVERLAPPED | WS_VISIBLE);
+  EXPECT_EQ(GetActiveWindow(), other);
+  EXPECT_EQ(GetFocus(), other);
+  Log().clear();
+  SetActiveWindow(main);
+  EXPECT_EQ(Log(), (Sequence{"other:NCACTIVATE", "other:ACTIVATE", "main:NCACTIVATE",
+                             "main:ACTIVATE", "other:KILLFOCUS", "field:SETFOCUS"}));
+  // Closing the active window activates its owner.
+  HWND owned = Make("owned", WS_OVERLAPPED | WS_VISIBLE, other);
+  EXPECT_EQ(GetActiveWindow(), owned);
+  DestroyWindow(owned);
+  EXPECT_EQ(GetActiveWindow(), other);
+}
+
+TEST_F(Focus, ClicksActivateAndReachOnlyEnabledWindows) {
+  HWND main = Make("main", WS_OVERLAPPED | WS_VISIBLE, nullptr, 0, {0, 0, 300, 200});
+  HWND button = Make("button", WS_CHILD | WS_VISIBLE, main, 1, {10, 10, 60, 30});
+  HWND other = Make("other", WS_OVERLAPPED | WS_VISIBLE, nullptr, 0, {400, 0, 500, 100});
+  usertest::PumpMessages();
+  Log().clear();
+  ASSERT_TRUE(platform::PostMouseClick({20, 15}, platform::MouseAction::DoubleClick));
+  usertest::PumpMessages();
+  EXPECT_EQ(GetActiveWindow(), main);
+  Sequence clicks;
+  for (const std::string& entry : Log())
+    if (entry.rfind("button:", 0) == 0 && entry.find("BUTTON") != std::string::npos)
+      clicks.push_back(entry);
+  EXPECT_EQ(clicks, (Sequence{"button:LBUTTONDOWN", "button:LBUTTONUP", "button:LBUTTONDBLCLK",
+                              "button:LBUTTONUP"}));
+  EnableWindow(button, FALSE);
+  EXPECT_FALSE(platform::PostMouseClick({20, 15}, platform::MouseAction::Click));
+  EXPECT_FALSE(platform::PostMouseClick({350, 300}, platform::MouseAction::Click)) << "nothing there";
+  (void)other;
+}
+
+TEST_F(Focus, GeometryFollowsTheFrameAndTheParent) {
+  HWND main = Make("main", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, nullptr, 0, {20, 20, 320, 220});
+  HWND child = Make("child", WS_CHILD | WS_VISIBLE | WS_BORDER, main, 1, {10, 5, 110, 55});
+  RECT client;
+  GetClientRect(main, &client);
+  int border = GetSystemMetrics(SM_CXBORDER);
+  EXPECT_EQ(client.right, 300 - 2 * border);
+  EXPECT_EQ(client.bottom, 200 - 2 * border - (GetSystemMetrics(SM_CYCAPTION) - 1));
+  POINT origin{0, 0};
+  ClientToScreen(main, &origin);
+  EXPECT_EQ(origin.x, 20 + border);
+  EXPECT_EQ(origin.y, 20 + border + GetSystemMetrics(SM_CYCAPTION) - 1);
+  RECT childRect;
+  GetWindowRect(child, &childRect);
+  EXPECT_EQ(childRect.left, origin.x + 10);
+  EXPECT_EQ(childRect.top, origin.y + 5);
+  POINT back{childRect.left, childRect.top};
+  ScreenToClient(main, &back);
+  EXPECT_EQ(back.x, 10);
+  EXPECT_EQ(back.y, 5);
+  EXPECT_EQ(WindowFromPoint({childRect.left + 1, childRect.top + 1}), child);
+  Log().clear();
+  SetWindowPos(child, nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_EQ(Log(), (Sequence{"child:POSCHANGING", "child:POSCHANGED", "child:MOVE"}));
+  Log().clear();
+  SetWindowPos(child, nullptr, 0, 0, 50, 50, SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_EQ(Log(), (Sequence{"child:POSCHANGING", "child:POSCHANGED", "child:SIZE"}));
+  GetWindowRect(child, &childRect);
+  EXPECT_EQ(childRect.left, origin.x + 30);
+  EXPECT_EQ(childRect.right - childRect.left, 50);
+}
+
+}  // namespace

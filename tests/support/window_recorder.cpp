@@ -1,0 +1,89 @@
+#include "tests/support/window_recorder.h"
+
+#include <cstdio>
+
+#include "platform/display/display.h"
+
+namespace usertest {
+namespace {
+
+std::map<HWND, std::string>& Names() {
+  static std::map<HWND, std::string> names;
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string>& Log() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+void Name(HWND window, const std::string& name) { Names()[window] = name; }
+
+std::string MessageName(UINT message) {
+  static const std::map<UINT, const char*> kNames = {
+      {WM_CREATE, "CREATE"}, {WM_DESTROY, "DESTROY"}, {WM_MOVE, "MOVE"}, {WM_SIZE, "SIZE"},
+      {WM_ACTIVATE, "ACTIVATE"}, {WM_SETFOCUS, "SETFOCUS"}, {WM_KILLFOCUS, "KILLFOCUS"},
+      {WM_ENABLE, "ENABLE"}, {WM_SETTEXT, "SETTEXT"}, {WM_GETTEXT, "GETTEXT"},
+      {WM_GETTEXTLENGTH, "GETTEXTLENGTH"}, {WM_PAINT, "PAINT"}, {WM_CLOSE, "CLOSE"},
+      {WM_ERASEBKGND, "ERASEBKGND"}, {WM_SHOWWINDOW, "SHOWWINDOW"},
+      {WM_WINDOWPOSCHANGING, "POSCHANGING"}, {WM_WINDOWPOSCHANGED, "POSCHANGED"},
+      {WM_NCCREATE, "NCCREATE"}, {WM_NCDESTROY, "NCDESTROY"}, {WM_NCCALCSIZE, "NCCALCSIZE"},
+      {WM_NCPAINT, "NCPAINT"}, {WM_NCACTIVATE, "NCACTIVATE"}, {WM_KEYDOWN, "KEYDOWN"},
+      {WM_KEYUP, "KEYUP"}, {WM_CHAR, "CHAR"}, {WM_SYSKEYDOWN, "SYSKEYDOWN"},
+      {WM_SYSKEYUP, "SYSKEYUP"}, {WM_SYSCHAR, "SYSCHAR"}, {WM_SYSCOMMAND, "SYSCOMMAND"},
+      {WM_PARENTNOTIFY, "PARENTNOTIFY"}, {WM_LBUTTONDOWN, "LBUTTONDOWN"},
+      {WM_LBUTTONUP, "LBUTTONUP"}, {WM_LBUTTONDBLCLK, "LBUTTONDBLCLK"},
+      {WM_MOUSEACTIVATE, "MOUSEACTIVATE"}, {WM_USER, "USER"}, {WM_COMMAND, "COMMAND"},
+  };
+  auto found = kNames.find(message);
+  if (found != kNames.end()) return found->second;
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "0x%04X", message);
+  return hex;
+}
+
+LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE && !Names().count(window))
+    Names()[window] = reinterpret_cast<const CREATESTRUCT*>(lParam)->lpszName;
+  auto named = Names().find(window);
+  Log().push_back((named == Names().end() ? std::string("?") : named->second) + ":" +
+                  MessageName(message));
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+int PumpMessages() {
+  int count = 0;
+  MSG message;
+  while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+    if (++count > 1000) break;  // a window that never validates: stop instead of spinning
+  }
+  return count;
+}
+
+WindowTest::WindowTest() : windir_("TRAWLER_WINDIR", dir_.path().string()) {
+  platform::ResetPlatformForTests();
+  platform::ResetWindowManagerForTests();
+  platform::ResetKeyboardForTests();
+  Log().clear();
+  Names().clear();
+  WNDCLASS recorder{};
+  recorder.style = CS_DBLCLKS;
+  recorder.lpfnWndProc = RecordingProc;
+  recorder.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  recorder.lpszClassName = "Recorder";
+  RegisterClass(&recorder);
+}
+
+WindowTest::~WindowTest() { platform::ResetWindowManagerForTests(); }
+
+HWND WindowTest::Make(const std::string& name, DWORD style, HWND parent, int id, RECT rect) {
+  return CreateWindow("Recorder", name.c_str(), style, rect.left, rect.top,
+                      rect.right - rect.left, rect.bottom - rect.top, parent,
+                      reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
+}
+
+}  // namespace usertest

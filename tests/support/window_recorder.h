@@ -1,0 +1,48 @@
+// A clean window manager in a temporary Windows directory, and a window class whose procedure
+// records every message it gets, for message-sequence tests.
+#ifndef TRAWL_TESTS_SUPPORT_WINDOW_RECORDER_H
+#define TRAWL_TESTS_SUPPORT_WINDOW_RECORDER_H
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/testing.h"
+#include "platform/user/input.h"
+#include "platform/user/window.h"
+#include "platform/win16.h"
+#include "tests/support/temp_dir.h"
+
+namespace usertest {
+
+// "name:MESSAGE" for each message a recording window received, in order.
+std::vector<std::string>& Log();
+// Names a window for the log. Recording windows are named after their creation title.
+void Name(HWND window, const std::string& name);
+// The name of a message number (WM_CREATE -> "CREATE"), or its number in hex.
+std::string MessageName(UINT message);
+// The class "Recorder": logs each message with the names above and passes it on to
+// DefWindowProc. Registered by the fixture.
+LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Removes and dispatches every waiting message, WM_PAINT included; returns how many.
+int PumpMessages();
+
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest();
+  ~WindowTest() override;
+
+  // A recording window titled and named NAME.
+  HWND Make(const std::string& name, DWORD style, HWND parent = nullptr, int id = 0,
+            RECT rect = {10, 20, 210, 170});
+
+  trawltest::TempDir dir_;
+  trawltest::ScopedEnv windir_;
+};
+
+}  // namespace usertest
+
+#endif
