@@ -1,6 +1,8 @@
 #include "platform/dos/directory_cache.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -25,7 +27,38 @@ struct Cache {
   std::vector<std::shared_ptr<Listing>> listings;  // least recently used first
   std::uint64_t visit = 1;
   std::uint64_t reads = 0;
+  std::uint64_t serials = 0;
 };
+
+// The folder whose entries metadata was last fetched from, kept open so that each entry costs one
+// lookup relative to it rather than a walk down the whole host path.
+struct OpenFolder {
+  std::uint64_t serial = 0;
+  int fd = -1;
+  ~OpenFolder() { Close(); }
+  void Close() {
+    if (fd >= 0) close(fd);
+    fd = -1;
+    serial = 0;
+  }
+};
+
+OpenFolder& TheOpenFolder() {
+  static OpenFolder folder;
+  return folder;
+}
+
+// A descriptor of LISTING's folder, or AT_FDCWD (names are then looked up by full path) when it
+// cannot be opened.
+int FolderOf(const Listing& listing) {
+  OpenFolder& folder = TheOpenFolder();
+  if (folder.serial != listing.serial || folder.fd < 0) {
+    folder.Close();
+    folder.fd = open(listing.hostPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    folder.serial = listing.serial;
+  }
+  return folder.fd;
+}
 
 Cache& TheCache() {
   static Cache cache;
@@ -115,6 +148,7 @@ std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot, i
   listing->hostPath = hostPath;
   listing->isRoot = isRoot;
   listing->visit = TheCache().visit;
+  listing->serial = ++TheCache().serials;
 
   std::vector<std::string> aliases;
   if (!Dos().longNames) {
@@ -217,7 +251,11 @@ std::vector<size_t> FindEntriesByDosName(const Listing& listing, const std::stri
 void FetchMetadata(const Listing& listing, ListingEntry& entry) {
   if (entry.metadata != ListingEntry::Metadata::kUnknown) return;
   struct stat info {};
-  if (lstat(JoinHostPath(listing.hostPath, entry.hostName).c_str(), &info) != 0) {
+  const int folder = FolderOf(listing);
+  const int result =
+      folder >= 0 ? fstatat(folder, entry.hostName.c_str(), &info, AT_SYMLINK_NOFOLLOW)
+                  : lstat(JoinHostPath(listing.hostPath, entry.hostName).c_str(), &info);
+  if (result != 0) {
     entry.metadata = ListingEntry::Metadata::kVanished;
     return;
   }
@@ -238,6 +276,9 @@ void ForgetListing(const std::string& hostPath) {
 
 std::uint64_t DirectoryReadCount() { return TheCache().reads; }
 
-void ResetDirectoryCache() { TheCache() = Cache(); }
+void ResetDirectoryCache() {
+  TheOpenFolder().Close();
+  TheCache() = Cache();
+}
 
 }  // namespace platform

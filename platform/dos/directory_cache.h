@@ -41,6 +41,7 @@ struct Listing {
   std::vector<ListingEntry> entries;  // "." and ".." first, then sorted by name
   size_t firstSorted = 0;             // index of the first entry after "." and ".."
   std::uint64_t visit = 0;            // the visit during which the directory was read
+  std::uint64_t serial = 0;           // tells listings apart, even at one address
 };
 
 // The listing of the directory HOST_PATH for a find-first pass (see the cache rule). Returns it,
