@@ -157,19 +157,6 @@ std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot, i
     for (const RawEntry& entry : raw) sources.push_back({entry.hostName, entry.oemName});
     aliases = AssignShortNames(sources, Dos().singleByteOem);
   }
-  std::vector<ListingEntry> entries(raw.size());
-  for (size_t i = 0; i < raw.size(); ++i) {
-    ListingEntry& entry = entries[i];
-    entry.hostName = std::move(raw[i].hostName);
-    entry.dosName = aliases.empty() ? std::move(raw[i].oemName) : std::move(aliases[i]);
-    entry.prepared = PrepareName(entry.dosName);
-    if (!AttributesOfType(raw[i].type, entry.hostName, &entry.knownAttributes)) {
-      FetchMetadata(*listing, entry);
-      entry.knownAttributes = entry.attributes;
-    }
-  }
-  std::sort(entries.begin(), entries.end(), SortsBefore);
-
   if (!isRoot) {
     for (const char* dots : {".", ".."}) {
       ListingEntry entry;
@@ -180,8 +167,19 @@ std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot, i
     }
   }
   listing->firstSorted = listing->entries.size();
-  listing->entries.insert(listing->entries.end(), std::make_move_iterator(entries.begin()),
-                          std::make_move_iterator(entries.end()));
+  listing->entries.resize(listing->firstSorted + raw.size());
+  for (size_t i = 0; i < raw.size(); ++i) {
+    ListingEntry& entry = listing->entries[listing->firstSorted + i];
+    entry.hostName = std::move(raw[i].hostName);
+    entry.dosName = aliases.empty() ? std::move(raw[i].oemName) : std::move(aliases[i]);
+    entry.prepared = PrepareName(entry.dosName);
+    if (!AttributesOfType(raw[i].type, entry.hostName, &entry.knownAttributes)) {
+      FetchMetadata(*listing, entry);
+      entry.knownAttributes = entry.attributes;
+    }
+  }
+  std::sort(listing->entries.begin() + static_cast<std::ptrdiff_t>(listing->firstSorted),
+            listing->entries.end(), SortsBefore);
   return listing;
 }
 
@@ -202,11 +200,14 @@ void Remember(const std::shared_ptr<Listing>& listing) {
 
 std::shared_ptr<Listing> Cached(const std::string& hostPath, bool isRoot) {
   std::vector<std::shared_ptr<Listing>>& listings = TheCache().listings;
-  for (auto it = listings.begin(); it != listings.end(); ++it) {
-    if ((*it)->hostPath != hostPath || (*it)->isRoot != isRoot) continue;
+  // The most recently used listings are the likely ones: look from the back.
+  for (auto it = listings.rbegin(); it != listings.rend(); ++it) {
+    if ((*it)->isRoot != isRoot || (*it)->hostPath != hostPath) continue;
     std::shared_ptr<Listing> found = *it;
-    listings.erase(it);
-    listings.push_back(found);
+    if (it != listings.rbegin()) {
+      listings.erase(std::next(it).base());
+      listings.push_back(found);
+    }
     return found;
   }
   return nullptr;

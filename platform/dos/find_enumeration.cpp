@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/dos/directory_cache.h"
+#include "platform/dos/dos_state.h"
 #include "platform/dos/path_resolver.h"
 #include "platform/dos/wildcard.h"
 #include "platform/win16/dos.h"
@@ -25,6 +26,7 @@ struct FindSlot {
 struct Slots {
   std::array<FindSlot, kFindSlots> slots;
   std::uint64_t clock = 0;
+  size_t freeHint = 0;  // where the search for a free slot starts
 };
 
 Slots& TheSlots() {
@@ -64,13 +66,19 @@ size_t NextMatch(Listing& listing, const WildcardPattern& pattern, unsigned mask
   return 0;
 }
 
+// A free slot, or the one used longest ago when none is free.
 size_t TakeSlot() {
   Slots& all = TheSlots();
-  size_t chosen = 0;
-  for (size_t i = 0; i < kFindSlots; ++i) {
-    if (!all.slots[i].inUse) return i;
-    if (all.slots[i].lastUse < all.slots[chosen].lastUse) chosen = i;
+  for (size_t n = 0; n < kFindSlots; ++n) {
+    const size_t i = (all.freeHint + n) % kFindSlots;
+    if (!all.slots[i].inUse) {
+      all.freeHint = (i + 1) % kFindSlots;
+      return i;
+    }
   }
+  size_t chosen = 0;
+  for (size_t i = 1; i < kFindSlots; ++i)
+    if (all.slots[i].lastUse < all.slots[chosen].lastUse) chosen = i;
   return chosen;
 }
 
@@ -78,6 +86,7 @@ void FreeSlot(FindSlot& slot) {
   slot.inUse = false;
   slot.listing.reset();
   ++slot.generation;
+  TheSlots().freeHint = static_cast<size_t>(&slot - TheSlots().slots.data());
 }
 
 }  // namespace
@@ -107,15 +116,23 @@ unsigned _dos_findfirst(const char* pattern, unsigned attributes, struct find_t*
   const std::string_view names = split == std::string_view::npos ? text : text.substr(split + 1);
   if (names.empty()) return 2;
 
+  // The walk's passes name no directory: they read the current one, which needs no resolving.
+  const platform::DosState& dos = platform::Dos();
+  const platform::CurrentDirectory* current = &dos.directories[dos.currentDrive];
   platform::ResolvedPath place;
-  const int error = platform::ResolveDosPath(directory, platform::PathTarget::kDirectory, &place);
-  if (error != 0) return error == 5 ? 5 : 3;
+  if (!directory.empty()) {
+    const int error =
+        platform::ResolveDosPath(directory, platform::PathTarget::kDirectory, &place);
+    if (error != 0) return error == 5 ? 5 : 3;
+    current = &place.place;
+  }
+  if (current->hostPath.empty()) return 3;
   int readError = 0;
-  std::shared_ptr<platform::Listing> listing = platform::ListingForFind(
-      place.place.hostPath, place.place.names.empty(), &readError);
+  std::shared_ptr<platform::Listing> listing =
+      platform::ListingForFind(current->hostPath, current->names.empty(), &readError);
   if (!listing) return static_cast<unsigned>(readError);
 
-  const platform::WildcardPattern compiled(names);
+  platform::WildcardPattern compiled(names);
   const size_t next = platform::NextMatch(*listing, compiled, attributes, 0, find);
   if (next == 0) return 2;
 
@@ -126,7 +143,7 @@ unsigned _dos_findfirst(const char* pattern, unsigned attributes, struct find_t*
   slot.inUse = true;
   slot.lastUse = ++all.clock;
   slot.listing = std::move(listing);
-  slot.pattern = compiled;
+  slot.pattern = std::move(compiled);
   slot.mask = attributes;
   find->reserved[0] = static_cast<DWORD>(index + 1);
   find->reserved[1] = slot.generation;

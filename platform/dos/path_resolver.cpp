@@ -92,6 +92,15 @@ bool Identify(const std::string& hostPath, DirectoryIdentity* identity) {
   return true;
 }
 
+// Adds IDENTITY to the ancestry of PLACE; false when it is already there (a directory that is its
+// own ancestor).
+bool EnterDirectory(const DirectoryIdentity& identity, CurrentDirectory& place) {
+  if (std::find(place.ancestry.begin(), place.ancestry.end(), identity) != place.ancestry.end())
+    return false;
+  place.ancestry.push_back(identity);
+  return true;
+}
+
 std::vector<std::string_view> SplitNames(std::string_view text) {
   std::vector<std::string_view> names;
   size_t start = 0;
@@ -162,9 +171,22 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
       continue;
     }
     if (IsMalformedName(name)) return 3;
+    const bool needDirectory = !last || target == PathTarget::kDirectory;
+    // A long name spelled as on the host is found and identified in one step.
+    DirectoryIdentity identity{};
+    if (needDirectory && dos.longNames) {
+      const std::string hostName = OemToHost(name);
+      const std::string hostPath = JoinHostPath(out.place.hostPath, hostName);
+      if (Identify(hostPath, &identity)) {
+        if (!EnterDirectory(identity, out.place)) return 3;
+        out.place.names.push_back(name);
+        out.place.hostNames.push_back(hostName);
+        out.place.hostPath = hostPath;
+        continue;
+      }
+    }
     const Lookup found = LookUp(out.place.hostPath, out.place.names.empty(), name);
     if (found.error == 5) return 5;
-    const bool needDirectory = !last || target == PathTarget::kDirectory;
     if (found.error != 0) {
       if (!last || target == PathTarget::kDirectory) return 3;
       if (target == PathTarget::kExisting) return 2;
@@ -172,13 +194,8 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
     }
     const std::string hostName = found.error == 0 ? found.hostName : OemToHost(name);
     const std::string hostPath = JoinHostPath(out.place.hostPath, hostName);
-    if (needDirectory) {
-      DirectoryIdentity identity{};
-      if (!Identify(hostPath, &identity)) return 3;
-      const auto& ancestry = out.place.ancestry;
-      if (std::find(ancestry.begin(), ancestry.end(), identity) != ancestry.end()) return 3;
-      out.place.ancestry.push_back(identity);
-    }
+    if (needDirectory && (!Identify(hostPath, &identity) || !EnterDirectory(identity, out.place)))
+      return 3;
     out.place.names.push_back(found.error == 0 ? found.dosName : name);
     out.place.hostNames.push_back(hostName);
     out.place.hostPath = hostPath;
