@@ -79,7 +79,10 @@ bool PostCharacter(BYTE code) {
 }
 
 bool PostMouseClick(POINT point, MouseAction action) {
-  HWND handle = WindowFromPoint(point);
+  return PostMouseClickOn(WindowFromPoint(point), point, action);
+}
+
+bool PostMouseClickOn(HWND handle, POINT point, MouseAction action) {
   Window* window = FindWindowObject(handle);
   if (!window) return false;
   if (!AcceptsInput(*window)) {

@@ -24,6 +24,9 @@ enum class MouseAction { Click, DoubleClick };
 // is activated first. Returns false when no enabled window is there (a disabled one beeps).
 bool PostMouseClick(POINT point, MouseAction action);
 
+// As PostMouseClick, on WINDOW itself at POINT (screen pixels) whatever lies above it there.
+bool PostMouseClickOn(HWND window, POINT point, MouseAction action);
+
 // The character WM_CHAR carries for KEY with the current Shift and Ctrl state, or 0 for keys
 // that make no character.
 int CharacterForKey(UINT key);

@@ -104,11 +104,13 @@ using namespace platform;
 BOOL GetMessage(MSG* message, HWND filter, UINT first, UINT last) {
   if (!message) return FALSE;
   while (!FindMessage(message, filter, first, last, true)) {
-    if (!PumpDisplay(true) && !HasPostedMessages() && !HasPendingPaint()) {
-      // Nothing can ever arrive: EndProgram has ended the process, or under its test hook it
-      // posted the quit message that the next round hands out.
-      if (!Queue().quitCode) return FALSE;
-    }
+    if (PumpDisplay(true) || HasPostedMessages() || HasPendingPaint()) continue;
+    // Nothing can ever arrive: the program ends. Under the test hook EndProgram posts the quit
+    // message instead, which ends the caller's loop.
+    EndProgram(0);
+    if (!FindMessage(message, filter, first, last, true))
+      *message = MSG{nullptr, WM_QUIT, 0, 0, CurrentTickCount(), {}};
+    break;
   }
   return message->message != WM_QUIT;
 }

@@ -479,6 +479,16 @@ int GetSystemMetrics(int index);
 DWORD GetSysColor(int index);
 
 // ---------------------------------------------------------------------------------------------
+// Control messages (numbered from WM_USER, as on the 16-bit platform)
+// ---------------------------------------------------------------------------------------------
+
+#define BM_GETCHECK (WM_USER + 0)
+#define BM_SETCHECK (WM_USER + 1)
+#define BM_GETSTATE (WM_USER + 2)
+#define BM_SETSTATE (WM_USER + 3)
+#define BM_SETSTYLE (WM_USER + 4)
+
+// ---------------------------------------------------------------------------------------------
 // Message boxes
 // ---------------------------------------------------------------------------------------------
 

@@ -1,0 +1,101 @@
+// The window dump. Texts are converted from ANSI to UTF-8; JSON escapes follow RFC 8259.
+#include "platform/display/window_dump.h"
+
+#include <strings.h>
+
+#include <cstdio>
+#include <string_view>
+
+#include "platform/text/codepage.h"
+#include "platform/user/window.h"
+
+namespace platform {
+namespace {
+
+std::string Quote(std::string_view ansi) {
+  std::string host = AnsiToHost(ansi);
+  std::string quoted = "\"";
+  for (unsigned char c : host) {
+    switch (c) {
+      case '"': quoted += "\\\""; break;
+      case '\\': quoted += "\\\\"; break;
+      case '\n': quoted += "\\n"; break;
+      case '\r': quoted += "\\r"; break;
+      case '\t': quoted += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04x", c);
+          quoted += escape;
+        } else {
+          quoted += static_cast<char>(c);
+        }
+    }
+  }
+  return quoted + "\"";
+}
+
+std::string Bool(bool value) { return value ? "true" : "false"; }
+
+std::string Number(long long value) { return std::to_string(value); }
+
+std::string HandleNumber(HWND handle) {
+  return Number(static_cast<long long>(reinterpret_cast<std::uintptr_t>(handle)));
+}
+
+std::string DumpWindow(const Window& window, const std::string& indent) {
+  RECT rect = ScreenRect(window);
+  std::string out = indent + "{\"handle\": " + HandleNumber(window.handle) +
+                    ", \"class\": " + Quote(window.windowClass->name) +
+                    ", \"id\": " + Number(window.IsChild() ? window.id : 0) +
+                    ", \"text\": " + Quote(window.text) + ", \"rect\": [" + Number(rect.left) +
+                    ", " + Number(rect.top) + ", " + Number(rect.right) + ", " +
+                    Number(rect.bottom) + "], \"visible\": " + Bool(IsShown(window)) +
+                    ", \"enabled\": " + Bool(!(window.style & WS_DISABLED)) +
+                    ", \"focus\": " + Bool(GetFocus() == window.handle);
+  if (strcasecmp(window.windowClass->name.c_str(), "button") == 0) {
+    out += ", \"checked\": " + Number(SendMessage(window.handle, BM_GETCHECK, 0, 0));
+    out += ", \"pushed\": " + Bool(SendMessage(window.handle, BM_GETSTATE, 0, 0) & 0x0004);
+  }
+  if (!window.IsChild()) {
+    out += ", \"owner\": " + HandleNumber(window.owner);
+    out += ", \"active\": " + Bool(GetActiveWindow() == window.handle);
+    out += ", \"painted\": [";
+    for (std::size_t i = 0; i < window.painted.size(); ++i) {
+      const DrawnText& text = window.painted[i].text;
+      out += std::string(i ? ", " : "") + "{\"x\": " + Number(text.x) + ", \"y\": " +
+             Number(text.y) + ", \"text\": " + Quote(text.text) + "}";
+    }
+    out += "]";
+  }
+  out += ", \"children\": [";
+  // Children in creation order read like the dialog they form; the list keeps z-order, so
+  // walk it from the back.
+  bool first = true;
+  for (auto it = window.children.rbegin(); it != window.children.rend(); ++it) {
+    if (const Window* child = FindWindowObject(*it)) {
+      out += (first ? "\n" : ",\n") + DumpWindow(*child, indent + "  ");
+      first = false;
+    }
+  }
+  out += first ? "]}" : "\n" + indent + "]}";
+  return out;
+}
+
+}  // namespace
+
+std::string DumpWindowsAsJson() {
+  std::string out = "{\"focus\": " + HandleNumber(GetFocus()) +
+                    ", \"active\": " + HandleNumber(GetActiveWindow()) + ", \"windows\": [";
+  bool first = true;
+  for (HWND handle : TopLevelWindows()) {
+    if (const Window* window = FindWindowObject(handle)) {
+      out += (first ? "\n" : ",\n") + DumpWindow(*window, "  ");
+      first = false;
+    }
+  }
+  out += first ? "]}\n" : "\n]}\n";
+  return out;
+}
+
+}  // namespace platform

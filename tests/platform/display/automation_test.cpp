@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/display/automation.h"
+#include "platform/display/display.h"
+#include "tests/support/window_recorder.h"
+
+namespace {
+
+using usertest::Log;
+
+class Automation : public usertest::WindowTest {
+ protected:
+  Automation() {
+    platform::SetEndProgramHookForTests([this](int status) { status_ = status; });
+  }
+  ~Automation() override { platform::SetEndProgramHookForTests(nullptr); }
+
+  // Runs the message loop of a program until the script ends it; returns the exit status.
+  int Run(const std::string& script) {
+    platform::StartAutomationForTests(script);
+    MSG message;
+    int guard = 0;
+    while (GetMessage(&message, nullptr, 0, 0) && ++guard < 10000) {
+      TranslateMessage(&message);
+      DispatchMessage(&message);
+    }
+    return status_.value_or(-1);
+  }
+
+  std::string Read(const std::string& name) const { return dir_.read(name); }
+  std::string Path(const std::string& name) const { return (dir_.path() / name).string(); }
+
+  // Messages the window NAME received, without the painting ones.
+  std::vector<std::string> InputTo(const std::string& name) const {
+    std::vector<std::string> input;
+    for (const std::string& entry : Log())
+      if (entry.rfind(name + ":", 0) == 0 &&
+          (entry.find("KEY") != std::string::npos || entry.find("CHAR") != std::string::npos ||
+           entry.find("BUTTON") != std::string::npos))
+        input.push_back(entry.substr(name.size() + 1));
+    return input;
+  }
+
+  std::optional<int> status_;
+};
+
+TEST_F(Automation, KeysTypingAndClicksReachTheirWindows) {
+  HWND main = Make("Find Files", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, nullptr, 0,
+                   {0, 0, 400, 300});
+  HWND field = Make("field", WS_CHILD | WS_VISIBLE, main, 102, {10, 10, 110, 30});
+  Make("button", WS_CHILD | WS_VISIBLE, main, 202, {10, 50, 60, 70});
+  SetFocus(field);
+  Log().clear();
+  EXPECT_EQ(Run("# a comment\n"
+                "key Shift+a\n"
+                "type x#y\n"
+                "wait\n"
+                "click \"Find Files\" 202\n"
+                "dblclick \"Find Files\" 20 15\n"),
+            0);
+  EXPECT_EQ(InputTo("field"),
+            (std::vector<std::string>{"KEYDOWN", "KEYDOWN", "CHAR", "KEYUP", "KEYUP", "CHAR",
+                                      "CHAR", "CHAR",
+                                      "LBUTTONDOWN", "LBUTTONUP", "LBUTTONDBLCLK", "LBUTTONUP"}));
+  EXPECT_EQ(InputTo("button"), (std::vector<std::string>{"LBUTTONDOWN", "LBUTTONUP"}));
+}
+
+TEST_F(Automation, FailuresEndWithStatusTwo) {
+  Make("Main", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE);
+  const char* scripts[] = {
+      "frobnicate\n",            // unknown command
+      "click Nowhere 1\n",       // no such window
+      "click Main 999\n",        // no such control
+      "key Hyper+Q\n",           // unknown key
+      "advance soon\n",
+      "clock yesterday\n",
+  };
+  for (const char* script : scripts) {
+    status_.reset();
+    EXPECT_EQ(Run(script), 2) << script;
+  }
+}
+
+TEST_F(Automation, WaitPassesOnlyWhenTheProgramBlocksInGetMessage) {
+  HWND main = Make("Main", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE);
+  usertest::PumpMessages();
+  platform::StartAutomationForTests("key Esc\nwait\nkey Enter\n");
+  Log().clear();
+  // A pump of PeekMessage, as a running search does, runs the key but stops at "wait".
+  for (int i = 0; i < 20; ++i) usertest::PumpMessages();
+  EXPECT_EQ(InputTo("Main"), (std::vector<std::string>{"KEYDOWN", "CHAR", "KEYUP"}));
+  EXPECT_EQ(Run(""), 0);
+  (void)main;
+}
+
+TEST_F(Automation, DumpDescribesWindowsAndPaintedText) {
+  HWND main = Make("Main \"1\"", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, nullptr, 0,
+                   {20, 20, 320, 220});
+  HWND child = Make("child", WS_CHILD | WS_VISIBLE | WS_DISABLED, main, 7, {5, 5, 55, 25});
+  usertest::PumpMessages();
+  HDC dc = GetDC(main);
+  TextOut(dc, 3, 4, "Hello", 5);
+  ReleaseDC(main, dc);
+  EXPECT_EQ(Run("dump " + Path("dump.json") + "\nscreenshot " + Path("shot.png") + "\n"), 0);
+  std::string dump = Read("dump.json");
+  for (const char* expected :
+       {"\"class\": \"Recorder\"", "\"text\": \"Main \\\"1\\\"\"", "\"id\": 7",
+        "\"enabled\": false", "\"focus\": true", "{\"x\": 3, \"y\": 4, \"text\": \"Hello\"}",
+        "\"rect\": [20, 20, 320, 220]"})
+    EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\n" << dump;
+  std::ifstream png(Path("shot.png"), std::ios::binary);
+  char magic[4] = {};
+  png.read(magic, 4);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  (void)child;
+}
+
+}  // namespace
