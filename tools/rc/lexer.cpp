@@ -26,7 +26,9 @@ const char kShortOperators[] = ",|&^+-*/%~!(){}<>#=?:;";
 }  // namespace
 
 Lexer::Lexer(std::string text, std::string fileName)
-    : text_(std::move(text)), fileName_(std::move(fileName)) {}
+    : text_(std::move(text)), fileName_(std::move(fileName)) {
+  if (text_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;  // a UTF-8 byte order mark
+}
 
 char Lexer::at(std::size_t offset) const {
   return pos_ + offset < text_.size() ? text_[pos_ + offset] : '\0';

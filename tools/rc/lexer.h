@@ -1,6 +1,6 @@
 // Splits the text of one source file into tokens: identifiers, numbers (decimal or 0x hex, with
 // optional U and L suffixes, at most 32 bits), strings with C escapes, operators. Comments and
-// backslash-newline continuations are skipped. Preprocessor directives are not interpreted
+// backslash-newline continuations are skipped, and so is a UTF-8 byte order mark. Preprocessor directives are not interpreted
 // here; the preprocessor sees '#' as a token that starts a line.
 #ifndef TRAWL_TOOLS_RC_LEXER_H
 #define TRAWL_TOOLS_RC_LEXER_H

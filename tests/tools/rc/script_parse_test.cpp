@@ -109,6 +109,7 @@ const PreprocessCase kPreprocessCases[] = {
      "M MENU BEGIN MENUITEM \"x\", \\\n ID END",
      9},
     {"#define ID 10\n#define SELF SELF\nM MENU BEGIN MENUITEM \"x\", ID END", 10},
+    {"\xEF\xBB\xBF#define ID 11\r\nM MENU\r\nBEGIN MENUITEM \"x\", ID END\r\n", 11},
 };
 
 TEST(Preprocess, DefinesConditionalsAndComments) {
