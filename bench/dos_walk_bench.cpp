@@ -10,10 +10,13 @@
 // Each directory is walked as the search walks it: change into it, read the current directory,
 // find "*.TXT" with mask 0x27, find "*.ARC" ... "*.ARJ" (eight passes) with mask 0x37, find "*.*"
 // with mask 0x16 for the subdirectories, recurse into each, and change back by full path. The
-// figure is the best of 3 walks against the best of 3 runs of
+// figures are the best of 3 walks against the best of 3 runs of
 //   find TREE -iname '*.txt' -printf '%p %s %t\n' > /dev/null
-// and the ratio should stay below 1.0.
+// in wall-clock time and in processor time (user and system; steadier on a busy machine).
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -99,19 +102,36 @@ void Walk(const char* path, WalkCount& count) {
   }
 }
 
+// Wall-clock and processor seconds of one run.
+struct Timing {
+  double wall = 0;
+  double processor = 0;
+};
+
+double Seconds(const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; }
+
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// The best of three runs of ACTION, which returns its own processor seconds.
 template <typename Action>
-double BestOfThree(Action action) {
-  double best = 1e9;
+Timing BestOfThree(Action action) {
+  Timing best{1e9, 1e9};
   for (int run = 0; run < 3; ++run) {
     const auto start = std::chrono::steady_clock::now();
-    action();
+    const double processor = action();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    best = std::min(best, elapsed.count());
+    best.wall = std::min(best.wall, elapsed.count());
+    best.processor = std::min(best.processor, processor);
   }
   return best;
 }
 
-int RunFind(const fs::path& tree) {
+// Runs find over TREE; returns its processor seconds (user and system).
+double RunFind(const fs::path& tree) {
   std::fflush(stdout);
   const pid_t child = fork();
   if (child == 0) {
@@ -121,8 +141,10 @@ int RunFind(const fs::path& tree) {
     _exit(127);
   }
   int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::printf("find failed\n");
+  return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
 }
 
 }  // namespace
@@ -141,18 +163,21 @@ int main(int argc, char** argv) {
   setenv("TRAWLER_DRIVES", ("C=" + tree.string()).c_str(), 1);
 
   WalkCount count;
-  const double walk = BestOfThree([&] {
+  const Timing walk = BestOfThree([&] {
     count = WalkCount();
+    const double start = ProcessorSeconds();
     unsigned drives = 0;
     _dos_setdrive(3, &drives);
     Walk("C:\\", count);
+    return ProcessorSeconds() - start;
   });
-  int findStatus = 0;
-  const double find = BestOfThree([&] { findStatus = RunFind(tree); });
+  const Timing find = BestOfThree([&] { return RunFind(tree); });
 
   std::printf("directories walked: %ld, *.TXT hits: %ld\n", count.directories, count.hits);
-  std::printf("DOS walk: %.3f s, find: %.3f s (exit %d), ratio %.2f\n", walk, find, findStatus,
-              walk / find);
+  std::printf("wall:      DOS walk %.3f s, find %.3f s, ratio %.2f\n", walk.wall, find.wall,
+              walk.wall / find.wall);
+  std::printf("processor: DOS walk %.3f s, find %.3f s, ratio %.2f\n", walk.processor,
+              find.processor, walk.processor / find.processor);
   fs::remove_all(windows);
   if (!keep) fs::remove_all(tree);
   return 0;
