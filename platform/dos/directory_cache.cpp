@@ -134,7 +134,12 @@ bool ReadRawEntries(const std::string& hostPath, std::vector<RawEntry>& raw, int
     entry.hasOem = HostToOem(name, entry.oemName);
     // A long name without an OEM form cannot be handed out; an alias always can.
     if (longNames && !entry.hasOem) continue;
-    if (!entry.hasOem) entry.oemName = entry.hostName;
+    // Its alias is made from its ASCII characters; the others become '_'.
+    if (!entry.hasOem) {
+      entry.oemName = entry.hostName;
+      for (char& ch : entry.oemName)
+        if (static_cast<unsigned char>(ch) >= 0x80) ch = '_';
+    }
     raw.push_back(std::move(entry));
   }
   closedir(dir);
@@ -154,7 +159,7 @@ std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot, i
   if (!Dos().longNames) {
     std::vector<AliasSource> sources;
     sources.reserve(raw.size());
-    for (const RawEntry& entry : raw) sources.push_back({entry.hostName, entry.oemName});
+    for (const RawEntry& entry : raw) sources.push_back({entry.hostName, entry.oemName, entry.hasOem});
     aliases = AssignShortNames(sources, Dos().singleByteOem);
   }
   if (!isRoot) {

@@ -83,6 +83,7 @@ std::vector<std::string> AssignShortNames(const std::vector<AliasSource>& source
   std::vector<std::string> aliases(sources.size());
   std::unordered_set<std::string> taken;
   for (size_t index : byHostName) {
+    if (!sources[index].exactOem) continue;
     std::string plain = PlainAlias(sources[index].oemName, singleByteOem);
     if (!plain.empty() && taken.insert(plain).second) aliases[index] = std::move(plain);
   }

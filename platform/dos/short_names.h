@@ -2,7 +2,7 @@
 // aliases of short-name mode. Internal to the DOS layer.
 //
 // How aliases are made, for the names of one directory:
-//   1. A name that already has a valid 8.3 form (at most 8 characters, an optional dot and at
+//   1. A name whose exact OEM form is a valid 8.3 name (at most 8 characters, an optional dot and at
 //      most 3 more, only characters DOS allows, not starting with a dot) is its own alias,
 //      upper-cased. When several names upper-case to the same alias (README.TXT and readme.txt),
 //      the one that sorts first by bytes keeps it and the others are treated as in step 2.
@@ -30,8 +30,9 @@ bool IsRepresentableName(std::string_view hostName);
 // One name of a directory, for alias assignment.
 struct AliasSource {
   std::string_view hostName;  // the name on the host, used for the byte order
-  std::string_view oemName;   // its OEM form; when it has none, the host name with each non-ASCII
-                              // byte read as a character DOS does not allow
+  std::string_view oemName;   // its OEM form; when it has none, the host name with each
+                              // non-ASCII byte made '_'
+  bool exactOem = true;       // OEM_NAME is the exact OEM form (else the name keeps no plain alias)
 };
 
 // The aliases of the names of one directory, in the order of SOURCES. SINGLE_BYTE_OEM tells

@@ -127,6 +127,23 @@ TEST_F(FindTest, ShortNameModeHandsOutAliasesAndResolvesThemBack) {
   EXPECT_EQ(FindAll("C:\\WORK\\L*.*", 0x27), (Names{"LINK", "LONGFI~1.TEX"}));
 }
 
+TEST_F(FindTest, InTheOemCodePage437NamesConvertOrGetAliases) {
+  MakeFile("c/work/caf\xC3\xA9.txt");        // "café": é is 0x82 in code page 437
+  MakeFile("c/work/\xE6\x97\xA5\xE6\x9C\xAC.txt");  // no form in code page 437
+  WriteSystemIni("[Codepages]\nOEM=437\n");
+  ASSERT_EQ(_chdir("C:\\work"), 0u);
+  EXPECT_EQ(FindAll("*.txt", 0x27), (Names{"alpha.TXT", "caf\x82.txt", "Zeta.txt"}));
+  std::string host;
+  ASSERT_EQ(platform::DosToHostPath("CAF\x82.TXT", host), 0);
+  EXPECT_EQ(host, Host("c/work/caf\xC3\xA9.txt"));
+
+  WriteSystemIni("[Codepages]\nOEM=437\n[DOS]\nLongNames=No\n");
+  ASSERT_EQ(_chdir("C:\\WORK"), 0u);
+  EXPECT_EQ(FindAll("*.TXT", 0x27), (Names{"ALPHA.TXT", "CAF\x82.TXT", "ZETA.TXT", "______~1.TXT"}));
+  ASSERT_EQ(platform::DosToHostPath("______~1.TXT", host), 0);
+  EXPECT_EQ(host, Host("c/work/\xE6\x97\xA5\xE6\x9C\xAC.txt"));
+}
+
 TEST_F(FindTest, ACopiedBlockContinuesOnItsOwn) {
   find_t find{};
   ASSERT_EQ(_dos_findfirst("*.*", 0x10, &find), 0u);  // "."
