@@ -88,7 +88,7 @@ bool IsPseudoFileSystem(std::string_view fsType) {
   return IsOneOf(fsType, {"proc", "sysfs", "devtmpfs", "devpts", "tmpfs", "ramfs", "cgroup",
                           "cgroup2", "securityfs", "debugfs", "tracefs", "pstore", "bpf",
                           "mqueue", "hugetlbfs", "configfs", "fusectl", "autofs", "binfmt_misc",
-                          "efivarfs", "nsfs", "rpc_pipefs", "selinuxfs", "overlay", "squashfs"});
+                          "efivarfs", "nsfs", "rpc_pipefs", "selinuxfs"});
 }
 
 const MountEntry* FindMountOf(const std::vector<MountEntry>& table, const std::string& hostPath) {
