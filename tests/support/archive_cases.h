@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "search/result_lines.h"
 #include "tests/support/archive_maker.h"
 #include "tests/support/reader_run.h"
 
@@ -33,6 +34,15 @@ inline void CheckReaderCase(ArchiveLister lister, const ReaderCase& row,
   EXPECT_EQ(run.List(lister, archiveName), row.result);
   EXPECT_EQ(OpenFileCount(), openBefore) << "the archive was left open";
   EXPECT_EQ(run.Listed(), row.listed);
+  // Each File line names its member by the last component of the member's name.
+  size_t member = 0;
+  for (const std::string& line : run.Lines()) {
+    if (line.rfind("File ", 0) != 0 || member >= run.tested().size()) continue;
+    char shown[256];
+    ReadListedName(line.c_str() + 5, shown, sizeof shown);
+    const std::string& name = run.tested()[member++].name;
+    EXPECT_EQ(shown, name.substr(name.find_last_of("/\\") + 1)) << line;
+  }
   EXPECT_EQ(filesFound, row.listed.size());
   if (row.prompt) {
     ASSERT_EQ(run.boxes().size(), 1u);
