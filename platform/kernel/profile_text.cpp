@@ -79,6 +79,7 @@ size_t ProfileText::SectionEnd(size_t header) const {
 }
 
 std::optional<ProfileText::Range> ProfileText::FindSection(std::string_view section) const {
+  section = Trim(section);
   for (size_t i = 0; i < lines_.size(); ++i) {
     ParsedLine parsed = Parse(lines_[i]);
     if (parsed.kind == ParsedLine::Header && EqualNoCase(parsed.name, section)) {
@@ -90,6 +91,7 @@ std::optional<ProfileText::Range> ProfileText::FindSection(std::string_view sect
 
 std::optional<std::string> ProfileText::Value(std::string_view section,
                                                std::string_view key) const {
+  key = Trim(key);
   std::optional<Range> range = FindSection(section);
   if (!range) return std::nullopt;
   for (size_t i = range->begin + 1; i < range->end; ++i) {
@@ -129,6 +131,8 @@ std::vector<std::string> ProfileText::Sections() const {
 }
 
 void ProfileText::Set(std::string_view section, std::string_view key, std::string_view value) {
+  section = Trim(section);
+  key = Trim(key);
   std::string entry = std::string(key) + "=" + std::string(value);
   std::optional<Range> range = FindSection(section);
   if (!range) {
@@ -154,6 +158,7 @@ void ProfileText::Set(std::string_view section, std::string_view key, std::strin
 }
 
 void ProfileText::RemoveKey(std::string_view section, std::string_view key) {
+  key = Trim(key);
   std::optional<Range> range = FindSection(section);
   if (!range) return;
   auto first = lines_.begin() + static_cast<std::ptrdiff_t>(range->begin + 1);

@@ -2,7 +2,8 @@
 //
 // A profile is a list of lines. "[name]" starts a section (text after the closing bracket is
 // ignored); "key=value" inside a section is an entry, key and value trimmed of spaces and tabs;
-// a line starting with ';' is a comment. Every other line, and every line before the first
+// a line starting with ';' is a comment. Section and key names given to the routines below are
+// trimmed the same way. Every other line, and every line before the first
 // section, is kept as it is and otherwise ignored. Names match without regard to ASCII case. When
 // a section or a key appears twice, the first one counts. Editing keeps every other line, comments
 // included, byte for byte, and keeps the file's line ends (CRLF when its first line has one).

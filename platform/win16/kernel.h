@@ -22,13 +22,17 @@
 // SIZE bytes, cut to SIZE - 1 bytes and NUL-terminated. With KEY null, copies every key name of
 // the section, each NUL-terminated, the list ended by a second NUL, cut to the buffer. Returns the
 // number of bytes copied, not counting the final terminator (for a cut key list: SIZE - 2).
+// With SECTION null as well, copies the section names as such a list. A KEY null for a missing
+// section copies DEFAULT_VALUE. SIZE 0 or less copies nothing and returns 0.
 int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size);
 // The value of KEY read as a decimal integer (leading digits only; no digits gives 0); DEFAULT
 // when the key is absent. Returns the value as an unsigned 16-bit number.
 UINT GetProfileInt(LPCSTR section, LPCSTR key, int defaultValue);
 // Sets KEY in SECTION of WIN.INI to VALUE, creating the file, section or key as needed. A null
-// VALUE deletes the key; a null KEY deletes the whole section. Returns TRUE, or FALSE when the file
-// cannot be written.
+// VALUE deletes the key; a null KEY deletes the whole section (every copy of it). Returns TRUE, or
+// FALSE when the file cannot be written. A write that could not be read back as written is
+// refused with FALSE and changes nothing: a null SECTION, a line break in any argument, '=' in
+// KEY or ']' in SECTION.
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
 
 // As the three above, for the profile file FILE.
@@ -57,13 +61,15 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
 #define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
 #define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
 
-// A new block of BYTES bytes (zero-filled with GMEM_ZEROINIT); NULL when the heap cannot hold it.
+// A new block of BYTES bytes, zero-filled (GMEM_ZEROINIT or not); NULL when the heap cannot hold
+// it.
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
 // Resizes BLOCK to BYTES bytes, keeping its contents (new bytes zero with GMEM_ZEROINIT). Growth
 // is amortised constant time. Returns the handle (unchanged), or NULL when the heap cannot hold
 // the new size or the handle is invalid; the block is then unchanged.
 HGLOBAL GlobalReAlloc(HGLOBAL block, DWORD bytes, UINT flags);
-// The block's address, its lock count raised by one; NULL for an invalid handle.
+// The block's address, its lock count raised by one; NULL for an invalid handle. A locked block
+// moves only when GlobalReAlloc is given GMEM_MOVEABLE.
 void* GlobalLock(HGLOBAL block);
 // Lowers the lock count; TRUE while the block stays locked, FALSE when it is now unlocked.
 BOOL GlobalUnlock(HGLOBAL block);
@@ -106,12 +112,16 @@ typedef struct tagOFSTRUCT {
 
 // Opens (or with OF_CREATE creates, emptying an existing file) the file at the DOS path PATH and
 // fills OF. Returns a file handle, or HFILE_ERROR with OF->nErrCode set. OF_EXIST and OF_DELETE
-// close or delete the file at once and return a non-negative value on success.
+// close or delete the file at once and return a non-negative value on success; OF_PARSE only
+// fills OF->szPathName and returns 0. A directory is never opened (error 5). OF_CREATE opens the
+// new file for reading and writing unless OF_WRITE is given. The sharing modes are accepted and
+// not enforced.
 HFILE OpenFile(LPCSTR path, OFSTRUCT* of, UINT style);
 // Reads up to COUNT bytes; returns the number read (0 at the end of the file) or
 // (UINT)HFILE_ERROR.
 UINT _lread(HFILE file, void* buffer, UINT count);
-// Writes COUNT bytes; returns the number written or (UINT)HFILE_ERROR.
+// Writes COUNT bytes; returns the number written or (UINT)HFILE_ERROR. A COUNT of 0 cuts the file
+// at the current position.
 UINT _lwrite(HFILE file, const void* buffer, UINT count);
 // Moves the file position (ORIGIN 0 from the start, 1 from the current position, 2 from the end);
 // returns the new position, or HFILE_ERROR for a bad handle or a position before the start.
@@ -148,15 +158,20 @@ int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size);
 // Mode= says Standard (WF_STANDARD in place of WF_ENHANCED) or Real (neither flag, no WF_PMODE).
 DWORD GetWinFlags(void);
 // Loads the built-in module NAME (a file name such as "PDF.DRV"; the folder part is ignored,
-// case does not matter). Returns its instance, or a value below HINSTANCE_ERROR: 2 when no such
+// case does not matter, a name without extension gets ".DLL"). Returns its instance, or a value below HINSTANCE_ERROR: 2 when no such
 // module exists.
 HINSTANCE LoadLibrary(LPCSTR name);
-// The exported routine NAME of MODULE; NULL when the module or the routine does not exist.
+// The exported routine NAME of MODULE (an ordinal when the high word of NAME is zero, names
+// matched without regard to case); NULL when the module is not loaded or the routine does not
+// exist.
 FARPROC GetProcAddress(HINSTANCE module, LPCSTR name);
 // Releases one load of MODULE.
 void FreeLibrary(HINSTANCE module);
 // Starts the program of COMMAND_LINE without a shell. The line is split into arguments at spaces,
-// double quotes grouping; an argument that is a DOS path is translated to a host path. Returns 33
+// double quotes grouping; an argument that is a DOS path (a drive letter and a colon, or a
+// backslash) is translated to a host path when its folder exists. The program is a DOS path, a
+// host path with '/', or a bare name looked up in the absolute folders of $PATH; it starts in the
+// current DOS directory. Returns 33
 // when the program was started; 2 file not found, 3 path not found, 11 not a valid program,
 // 0 out of resources. SHOW is accepted and ignored.
 UINT WinExec(LPCSTR commandLine, UINT show);

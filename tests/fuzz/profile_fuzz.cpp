@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -25,9 +26,20 @@ std::vector<std::string> SplitList(const char* list, int count) {
 
 const std::string& WindowsDirectory() {
   static const std::string folder = [] {
-    char pattern[] = "/tmp/trawl-profile-fuzz-XXXXXX";
-    std::string made = mkdtemp(pattern) != nullptr ? pattern : "/tmp";
+    // Every write flushes the file to disk; in memory (/dev/shm) that costs nothing.
+    std::string made = "/tmp";
+    for (const char* base : {"/dev/shm", "/tmp"}) {
+      std::string pattern = std::string(base) + "/trawl-profile-fuzz-XXXXXX";
+      if (mkdtemp(pattern.data()) != nullptr) {
+        made = pattern;
+        break;
+      }
+    }
     setenv("TRAWLER_WINDIR", made.c_str(), 1);
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(std::getenv("TRAWLER_WINDIR"), ignored);
+    });
     platform::ResetPlatformForTests();
     return made;
   }();

@@ -52,6 +52,7 @@ TEST_F(ProfileTest, ReadsValues) {
   } cases[] = {
       {"Alpha", "Plain", "d", "hello world"},
       {"ALPHA", "pLAIN", "d", "hello world"},  // case does not matter; the first section wins
+      {" Alpha\t", " Plain ", "d", "hello world"},  // names are trimmed like the file's
       {"Alpha", "Spaced", "d", "padded value"},
       {"Alpha", "Quoted", "d", "  inner  "},
       {"Alpha", "Single", "d", "x"},
@@ -163,6 +164,8 @@ TEST_F(ProfileTest, WritesCreateReplaceAndDelete) {
       {"adds a key after the last entry", "[S]\na=1\n\n[T]\nc=3\n", "S", "b", "2",
        "[S]\na=1\nb=2\n\n[T]\nc=3\n"},
       {"adds a section at the end", "[S]\na=1\n", "T", "c", "3", "[S]\na=1\n\n[T]\nc=3\n"},
+      {"trims the names it writes", "[S]\n a = 1\n", " S ", " a\t", "2", "[S]\n a =2\n"},
+      {"trims the names of a new entry", "", " T ", " c ", "3", "[T]\nc=3\n"},
       {"keeps a value's quotes as written", "[S]\n", "S", "q", "\"x\"", "[S]\nq=\"x\"\n"},
       {"deletes a key", "[S]\na=1\nb=2\nA=3\n", "S", "a", nullptr, "[S]\nb=2\n"},
       {"deletes a section, and its twin", "[S]\na=1\n[T]\nc=3\n[s]\nd=4\n", "S", nullptr,
