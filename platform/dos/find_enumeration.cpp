@@ -1,5 +1,6 @@
 #include "platform/dos/find_enumeration.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>

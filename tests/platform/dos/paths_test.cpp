@@ -1,4 +1,7 @@
 // Path translation, the current directory of each drive, and the refusals of path resolution.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/dos/path_map.h"
 #include "tests/platform/dos/dos_fixture.h"
 
@@ -146,6 +149,15 @@ TEST_F(DosPathTest, ADirectoryRemovedUnderTheDriveIsReportedAsPathNotFound) {
   EXPECT_EQ(_chdir("..\\Letters"), 3u);
   EXPECT_EQ(_chdir(".."), 0u);
   EXPECT_EQ(CurrentDirectory(), "C:\\Docs");
+}
+
+TEST_F(DosPathTest, AnUnreadableDirectoryIsReportedAsAccessDenied) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  MakeFile("c/locked/inner/x.txt");
+  ASSERT_EQ(chmod(Host("c/locked").c_str(), 0), 0);
+  EXPECT_EQ(FindAll("C:\\locked\\*.*", 0x16), std::vector<std::string>{"error 5"});
+  EXPECT_NE(_chdir("C:\\locked\\inner"), 0u);
+  ASSERT_EQ(chmod(Host("c/locked").c_str(), 0755), 0);
 }
 
 }  // namespace
