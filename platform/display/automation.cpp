@@ -252,4 +252,10 @@ void RunNextAutomationCommand(bool blocking) {
 
 void StartAutomationForTests(const std::string& script) { Load(script); }
 
+void StopAutomationForTests() {
+  TheScript() = Script{};
+  TheScript().loaded = true;
+  TheScript().finished = true;
+}
+
 }  // namespace platform

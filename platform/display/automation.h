@@ -17,6 +17,8 @@ void RunNextAutomationCommand(bool blocking);
 
 // Loads SCRIPT (the text of a script) in place of $TRAWLER_SCRIPT, for tests.
 void StartAutomationForTests(const std::string& script);
+// Forgets any script, for tests: nothing runs until the next StartAutomationForTests.
+void StopAutomationForTests();
 
 }  // namespace platform
 

@@ -29,6 +29,8 @@ struct DisplayBackend {
   std::string (*readClipboard)();
   void (*writeClipboard)(const std::string& text);
   void (*beep)();
+  // Shows CURSOR (a system cursor handle: IDC_ARROW, IDC_IBEAM or IDC_WAIT; NULL hides it).
+  void (*setCursor)(HCURSOR cursor);
 };
 
 // The backend in use: chosen once from $TRAWLER_DISPLAY ("headless" or "sdl"; default sdl when a

@@ -25,6 +25,7 @@ const DisplayBackend& HeadlessDisplay() {
       [] { return HeadlessClipboard(); },
       [](const std::string& text) { HeadlessClipboard() = text; },
       [] {},
+      [](HCURSOR) {},
   };
   return backend;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/text/codepage.h"
+#include "platform/user/message_box.h"
 #include "platform/user/window.h"
 
 namespace platform {
@@ -69,11 +70,10 @@ std::string DumpWindow(const Window& window, const std::string& indent) {
     out += "]";
   }
   out += ", \"children\": [";
-  // Children in creation order read like the dialog they form; the list keeps z-order, so
-  // walk it from the back.
+  // Children in z-order, topmost first: for a dialog that is the order of its template.
   bool first = true;
-  for (auto it = window.children.rbegin(); it != window.children.rend(); ++it) {
-    if (const Window* child = FindWindowObject(*it)) {
+  for (HWND handle : window.children) {
+    if (const Window* child = FindWindowObject(handle)) {
       out += (first ? "\n" : ",\n") + DumpWindow(*child, indent + "  ");
       first = false;
     }
@@ -94,7 +94,18 @@ std::string DumpWindowsAsJson() {
       first = false;
     }
   }
-  out += first ? "]}\n" : "\n]}\n";
+  out += first ? "]" : "\n]";
+  out += ", \"messageBoxes\": [";
+  const std::vector<OpenMessageBox>& boxes = OpenMessageBoxes();
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    out += std::string(i ? ",\n  " : "\n  ") + "{\"handle\": " + HandleNumber(boxes[i].window) +
+           ", \"caption\": " + Quote(boxes[i].caption) + ", \"text\": " + Quote(boxes[i].text) +
+           ", \"buttons\": [";
+    for (std::size_t k = 0; k < boxes[i].buttons.size(); ++k)
+      out += std::string(k ? ", " : "") + Quote(boxes[i].buttons[k]);
+    out += "]}";
+  }
+  out += boxes.empty() ? "]}\n" : "\n]}\n";
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/display/display.h"
+#include "platform/user/control.h"
 #include "platform/user/window_manager.h"
 
 namespace platform {
@@ -19,12 +20,18 @@ void DrawFrame(Window& window) {
   HBRUSH border = CreateSolidBrush(GetSysColor(active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER));
   HBRUSH line = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
   if (client.left > 0) {
-    // The frame band around the client area (and caption), outlined in the frame colour.
-    RECT inner = frame;
-    FillRect(dc, &frame, border);
+    // The frame band around the client area (and caption), outlined in the frame colour; the
+    // client area itself is left to the window.
+    int band = client.left;
+    RECT sides[] = {{0, 0, frame.right, band},
+                    {0, frame.bottom - band, frame.right, frame.bottom},
+                    {0, band, band, frame.bottom - band},
+                    {frame.right - band, band, frame.right, frame.bottom - band}};
+    for (const RECT& side : sides) FillRect(dc, &side, border);
     FrameRect(dc, &frame, line);
-    InflateRect(&inner, -client.left, -client.left);
-    if (client.left > 1) FrameRect(dc, &inner, line);
+    RECT inner = frame;
+    InflateRect(&inner, 1 - band, 1 - band);
+    if (band > 1) FrameRect(dc, &inner, line);
   }
   if ((window.style & WS_CAPTION) == WS_CAPTION) {
     int inset = client.left;
@@ -168,6 +175,13 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_QUERYENDSESSION:
       return TRUE;
+    case WM_CTLCOLOR: {
+      // Controls draw on the window colour with the window-text colour.
+      HDC dc = reinterpret_cast<HDC>(static_cast<std::uintptr_t>(wParam));
+      SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+      SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+      return static_cast<LRESULT>(reinterpret_cast<std::uintptr_t>(SystemColorBrush(COLOR_WINDOW)));
+    }
     default:
       return 0;
   }

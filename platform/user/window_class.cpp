@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/user/control.h"
 #include "platform/user/window_manager.h"
 
 namespace platform {
@@ -16,14 +17,23 @@ std::vector<std::unique_ptr<WindowClass>>& Classes() {
 
 }  // namespace
 
+bool& SystemClassesRegistered() {
+  static bool registered = false;
+  return registered;
+}
+
 const WindowClass* FindWindowClass(LPCSTR name) {
   if (!name) return nullptr;
+  RegisterSystemClasses();
   for (const auto& found : Classes())
     if (strcasecmp(found->name.c_str(), name) == 0) return found.get();
   return nullptr;
 }
 
-void ResetClassesForTests() { Classes().clear(); }
+void ResetClassesForTests() {
+  Classes().clear();
+  SystemClassesRegistered() = false;
+}
 
 }  // namespace platform
 

@@ -28,6 +28,8 @@ void PresentWindow(Window& window);
 // Empties the queue, the quit flag, focus and activation, for tests.
 void ResetQueueForTests();
 void ResetClassesForTests();
+// True once the platform's own classes are registered (see RegisterSystemClasses).
+bool& SystemClassesRegistered();
 void ResetFocusForTests();
 
 // A brush for a class background BACKGROUND: the brush itself, or for a system colour index + 1

@@ -404,6 +404,31 @@ HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 
 // ---------------------------------------------------------------------------------------------
+// Icons, cursors and bitmaps from resources
+// ---------------------------------------------------------------------------------------------
+
+#define IDI_APPLICATION MAKEINTRESOURCE(32512)
+#define IDI_HAND MAKEINTRESOURCE(32513)
+#define IDI_QUESTION MAKEINTRESOURCE(32514)
+#define IDI_EXCLAMATION MAKEINTRESOURCE(32515)
+#define IDI_ASTERISK MAKEINTRESOURCE(32516)
+#define IDC_ARROW MAKEINTRESOURCE(32512)
+#define IDC_IBEAM MAKEINTRESOURCE(32513)
+#define IDC_WAIT MAKEINTRESOURCE(32514)
+// Loads the icon NAME: one of the system icons (IDI_*) when INSTANCE is NULL, else a registered
+// ICON resource. Returns NULL when there is none. Icons live as long as the program.
+HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+// Draws ICON with its top-left corner at X, Y. Returns FALSE for a bad handle.
+BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
+// Loads the BITMAP resource NAME as a new bitmap (delete it with DeleteObject), or NULL.
+HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
+// Loads the system cursor NAME (IDC_ARROW, IDC_IBEAM, IDC_WAIT; INSTANCE NULL), or NULL.
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
+// Makes CURSOR the mouse cursor (NULL: none shown); returns the previous one.
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+
+// ---------------------------------------------------------------------------------------------
 // Rectangles
 // ---------------------------------------------------------------------------------------------
 
@@ -482,11 +507,170 @@ DWORD GetSysColor(int index);
 // Control messages (numbered from WM_USER, as on the 16-bit platform)
 // ---------------------------------------------------------------------------------------------
 
+// Buttons. BM_GETCHECK answers 0 (unchecked), 1 (checked) or 2 (indeterminate); BM_GETSTATE
+// answers the check state in bits 0-1, 0x0004 while the button is pushed (highlighted) and 0x0008
+// while it has the focus. BM_SETSTATE with wParam non-zero pushes the button in, 0 releases it.
+// BM_SETSTYLE sets the button style (wParam) and repaints when lParam is non-zero.
 #define BM_GETCHECK (WM_USER + 0)
 #define BM_SETCHECK (WM_USER + 1)
 #define BM_GETSTATE (WM_USER + 2)
 #define BM_SETSTATE (WM_USER + 3)
 #define BM_SETSTYLE (WM_USER + 4)
+
+#define BS_PUSHBUTTON 0x00L
+#define BS_DEFPUSHBUTTON 0x01L
+#define BS_CHECKBOX 0x02L
+#define BS_AUTOCHECKBOX 0x03L
+#define BS_RADIOBUTTON 0x04L
+#define BS_3STATE 0x05L
+#define BS_AUTO3STATE 0x06L
+#define BS_GROUPBOX 0x07L
+#define BS_AUTORADIOBUTTON 0x09L
+#define BS_OWNERDRAW 0x0BL
+#define BS_LEFTTEXT 0x20L
+// Notification codes, in HIWORD(lParam) of WM_COMMAND (LOWORD(lParam) is the control).
+#define BN_CLICKED 0
+
+// Statics.
+#define SS_LEFT 0x00L
+#define SS_CENTER 0x01L
+#define SS_RIGHT 0x02L
+#define SS_ICON 0x03L
+#define SS_BLACKRECT 0x04L
+#define SS_GRAYRECT 0x05L
+#define SS_WHITERECT 0x06L
+#define SS_BLACKFRAME 0x07L
+#define SS_GRAYFRAME 0x08L
+#define SS_WHITEFRAME 0x09L
+#define SS_SIMPLE 0x0BL
+#define SS_LEFTNOWORDWRAP 0x0CL
+#define SS_NOPREFIX 0x80L
+#define STM_SETICON (WM_USER + 0)
+#define STM_GETICON (WM_USER + 1)
+
+// Edit controls.
+#define ES_LEFT 0x0000L
+#define ES_CENTER 0x0001L
+#define ES_RIGHT 0x0002L
+#define ES_MULTILINE 0x0004L
+#define ES_UPPERCASE 0x0008L
+#define ES_LOWERCASE 0x0010L
+#define ES_PASSWORD 0x0020L
+#define ES_AUTOVSCROLL 0x0040L
+#define ES_AUTOHSCROLL 0x0080L
+#define ES_NOHIDESEL 0x0100L
+#define ES_OEMCONVERT 0x0400L
+#define ES_READONLY 0x0800L
+#define EM_GETSEL (WM_USER + 0)
+#define EM_SETSEL (WM_USER + 1)
+#define EM_GETMODIFY (WM_USER + 8)
+#define EM_SETMODIFY (WM_USER + 9)
+#define EM_LINELENGTH (WM_USER + 17)
+#define EM_REPLACESEL (WM_USER + 18)
+#define EM_LIMITTEXT (WM_USER + 21)
+#define EM_CANUNDO (WM_USER + 22)
+#define EM_UNDO (WM_USER + 23)
+#define EN_SETFOCUS 0x0100
+#define EN_KILLFOCUS 0x0200
+#define EN_CHANGE 0x0300
+#define EN_UPDATE 0x0400
+#define EN_MAXTEXT 0x0501
+
+// WM_CTLCOLOR: wParam the control's device context, lParam MAKELPARAM(control, kind); the answer
+// is the brush to fill the control's background with.
+#define CTLCOLOR_MSGBOX 0
+#define CTLCOLOR_EDIT 1
+#define CTLCOLOR_LISTBOX 2
+#define CTLCOLOR_BTN 3
+#define CTLCOLOR_DLG 4
+#define CTLCOLOR_SCROLLBAR 5
+#define CTLCOLOR_STATIC 6
+
+// ---------------------------------------------------------------------------------------------
+// Dialogs
+// ---------------------------------------------------------------------------------------------
+
+typedef BOOL(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
+#define MAKEINTRESOURCE(i) ((LPCSTR)(std::uintptr_t)(WORD)(i))
+
+#define DS_ABSALIGN 0x01L
+#define DS_SYSMODAL 0x02L
+#define DS_LOCALEDIT 0x20L
+#define DS_SETFONT 0x40L
+#define DS_MODALFRAME 0x80L
+#define DS_NOIDLEMSG 0x100L
+
+#define DM_GETDEFID (WM_USER + 0)
+#define DM_SETDEFID (WM_USER + 1)
+#define DC_HASDEFID 0x534B
+
+// WM_GETDLGCODE answers: what a control wants of the keyboard and what kind it is.
+#define DLGC_WANTARROWS 0x0001
+#define DLGC_WANTTAB 0x0002
+#define DLGC_WANTALLKEYS 0x0004
+#define DLGC_WANTMESSAGE 0x0004
+#define DLGC_HASSETSEL 0x0008
+#define DLGC_DEFPUSHBUTTON 0x0010
+#define DLGC_UNDEFPUSHBUTTON 0x0020
+#define DLGC_RADIOBUTTON 0x0040
+#define DLGC_WANTCHARS 0x0080
+#define DLGC_STATIC 0x0100
+#define DLGC_BUTTON 0x2000
+
+// Creates the modeless dialog TEMPLATE_NAME (a registered dialog template) with procedure PROC:
+// a child of PARENT when the template has WS_CHILD, else a popup owned by PARENT. Controls are
+// created in template order (the tab order), the dialog font is sent with WM_SETFONT, then
+// WM_INITDIALOG (wParam the first tab-stop control, lParam INIT); when it answers TRUE that
+// control gets the focus. Returns NULL when the template or a control class is unknown or
+// creation fails.
+HWND CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND parent, DLGPROC proc);
+HWND CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND parent, DLGPROC proc,
+                       LPARAM init);
+// Runs TEMPLATE_NAME as a modal dialog owned by OWNER: OWNER is disabled, the dialog's own
+// message loop runs (with IsDialogMessage) until EndDialog, then OWNER is enabled and activated
+// again and the dialog destroyed. Returns the value given to EndDialog, or -1 when the dialog
+// cannot be created. A WM_QUIT met by the loop ends the dialog and is posted again.
+int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc);
+int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc,
+                   LPARAM init);
+// Ends the modal dialog DIALOG with RESULT; its loop ends as soon as the current message is
+// handled.
+void EndDialog(HWND dialog, int result);
+// The dialog class's window procedure: calls the dialog procedure first and does the default
+// processing (focus, default button, Esc as IDCANCEL, WM_CLOSE) when it answers FALSE.
+LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Handles MESSAGE as the dialog manager of DIALOG when it is meant for DIALOG or one of its
+// controls: Tab and Shift+Tab move between tab stops, arrows within a group, Enter gives the
+// default button's command (IDOK when none), Esc IDCANCEL, mnemonic letters (Alt+letter, or the
+// letter alone when the focus control does not take characters) click or focus their control.
+// Everything else is translated and dispatched. Returns TRUE when it took the message.
+BOOL IsDialogMessage(HWND dialog, MSG* message);
+// Converts RECT from dialog units of DIALOG's font to pixels.
+void MapDialogRect(HWND dialog, RECT* rect);
+// The base units of the system font: width in the low word, height in the high word.
+DWORD GetDialogBaseUnits();
+// The next (or with PREVIOUS the previous) visible, enabled WS_TABSTOP control after CONTROL in
+// DIALOG, wrapping around; CONTROL itself when there is no other; NULL for a bad dialog.
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
+// The next (or previous) visible, enabled control in CONTROL's group (from a WS_GROUP control to
+// the next), wrapping within the group.
+HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
+
+HWND GetDlgItem(HWND dialog, int id);
+int GetDlgCtrlID(HWND control);
+void SetDlgItemText(HWND dialog, int id, LPCSTR text);
+int GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size);
+void SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
+// The number in control ID's text; *TRANSLATED (when not null) tells whether it was one.
+UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned);
+LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
+void CheckDlgButton(HWND dialog, int id, UINT check);
+UINT IsDlgButtonChecked(HWND dialog, int id);
+// Checks radio button CHECK and unchecks the others from FIRST to LAST.
+void CheckRadioButton(HWND dialog, int first, int last, int check);
+
+// Plays the system sound for TYPE (an MB_ICON value, or -1 for a plain beep).
+void MessageBeep(UINT type);
 
 // ---------------------------------------------------------------------------------------------
 // Message boxes

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/display/automation.h"
 #include "platform/display/display.h"
 
 namespace usertest {
@@ -68,6 +69,7 @@ WindowTest::WindowTest() : windir_("TRAWLER_WINDIR", dir_.path().string()) {
   platform::ResetPlatformForTests();
   platform::ResetWindowManagerForTests();
   platform::ResetKeyboardForTests();
+  platform::StopAutomationForTests();
   Log().clear();
   Names().clear();
   WNDCLASS recorder{};
@@ -78,7 +80,10 @@ WindowTest::WindowTest() : windir_("TRAWLER_WINDIR", dir_.path().string()) {
   RegisterClass(&recorder);
 }
 
-WindowTest::~WindowTest() { platform::ResetWindowManagerForTests(); }
+WindowTest::~WindowTest() {
+  platform::StopAutomationForTests();
+  platform::ResetWindowManagerForTests();
+}
 
 HWND WindowTest::Make(const std::string& name, DWORD style, HWND parent, int id, RECT rect) {
   return CreateWindow("Recorder", name.c_str(), style, rect.left, rect.top,

@@ -1,0 +1,95 @@
+#include "platform/user/control.h"
+
+#include <cstdint>
+#include <map>
+
+#include "platform/gdi/gdi_object.h"
+#include "platform/user/dialog.h"
+#include "platform/user/window_manager.h"
+
+namespace platform {
+
+HBRUSH ControlColors(HWND control, HDC dc, int kind) {
+  Window* window = FindWindowObject(control);
+  HWND parent = window && window->IsChild() ? window->parent : control;
+  LRESULT brush = SendMessage(parent, WM_CTLCOLOR,
+                              static_cast<WPARAM>(reinterpret_cast<std::uintptr_t>(dc)),
+                              MAKELPARAM(reinterpret_cast<std::uintptr_t>(control), kind));
+  if (!FindGdiObject(reinterpret_cast<HGDIOBJ>(brush))) {
+    brush = DefWindowProc(parent, WM_CTLCOLOR,
+                          static_cast<WPARAM>(reinterpret_cast<std::uintptr_t>(dc)),
+                          MAKELPARAM(reinterpret_cast<std::uintptr_t>(control), kind));
+  }
+  return reinterpret_cast<HBRUSH>(brush);
+}
+
+void NotifyParent(HWND control, WORD code) {
+  Window* window = FindWindowObject(control);
+  if (!window || !window->IsChild()) return;
+  SendMessage(window->parent, WM_COMMAND, window->id,
+              MAKELPARAM(reinterpret_cast<std::uintptr_t>(control), code));
+}
+
+HFONT FontOrSystem(HFONT font) {
+  return font && FindGdiObject(font) ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+}
+
+void DrawEdge3d(HDC dc, RECT* rect, bool sunken) {
+  HBRUSH light = CreateSolidBrush(GetSysColor(COLOR_BTNHIGHLIGHT));
+  HBRUSH dark = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));
+  HBRUSH topLeft = sunken ? dark : light;
+  HBRUSH bottomRight = sunken ? light : dark;
+  RECT r = *rect;
+  RECT top{r.left, r.top, r.right - 1, r.top + 1};
+  RECT left{r.left, r.top, r.left + 1, r.bottom - 1};
+  RECT bottom{r.left, r.bottom - 1, r.right, r.bottom};
+  RECT right{r.right - 1, r.top, r.right, r.bottom};
+  FillRect(dc, &top, topLeft);
+  FillRect(dc, &left, topLeft);
+  FillRect(dc, &bottom, bottomRight);
+  FillRect(dc, &right, bottomRight);
+  DeleteObject(light);
+  DeleteObject(dark);
+  InflateRect(rect, -1, -1);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+LRESULT CALLBACK ButtonWindowProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK StaticWindowProc(HWND, UINT, WPARAM, LPARAM);
+
+HBRUSH SystemColorBrush(int index) {
+  static std::map<std::pair<int, COLORREF>, HBRUSH> brushes;
+  COLORREF color = GetSysColor(index);
+  HBRUSH& brush = brushes[{index, color}];
+  if (!brush) brush = CreateSolidBrush(color);
+  return brush;
+}
+
+void RegisterSystemClasses() {
+  if (SystemClassesRegistered()) return;
+  SystemClassesRegistered() = true;
+  struct Builtin {
+    const char* name;
+    WNDPROC procedure;
+    UINT style;
+    int background;  // system colour + 1, or 0
+  } builtins[] = {
+      {kDialogClassName, DefDlgProc, CS_DBLCLKS | CS_SAVEBITS, 0},
+      {"Button", ButtonWindowProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 0},
+      {"Static", StaticWindowProc, 0, 0},
+  };
+  for (const Builtin& builtin : builtins) {
+    WNDCLASS info{};
+    info.style = builtin.style;
+    info.lpfnWndProc = builtin.procedure;
+    info.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    info.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(builtin.background));
+    info.lpszClassName = builtin.name;
+    RegisterClass(&info);
+  }
+}
+
+}  // namespace platform

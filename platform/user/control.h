@@ -1,0 +1,43 @@
+// Helpers shared by the control window procedures. Internal to the platform.
+#ifndef TRAWL_PLATFORM_USER_CONTROL_H
+#define TRAWL_PLATFORM_USER_CONTROL_H
+
+#include <memory>
+
+#include "platform/user/window.h"
+
+namespace platform {
+
+// The control state of type State kept in WINDOW, made on first use.
+template <typename State>
+State& ControlStateOf(HWND handle) {
+  Window* window = FindWindowObject(handle);
+  if (!window->control) window->control = std::make_unique<State>();
+  return static_cast<State&>(*window->control);
+}
+
+// Asks CONTROL's parent for the colours of KIND (CTLCOLOR_*) through WM_CTLCOLOR, which sets
+// DC's colours; returns the background brush to use.
+HBRUSH ControlColors(HWND control, HDC dc, int kind);
+
+// Tells CONTROL's parent about event CODE with WM_COMMAND (wParam the control's id, lParam the
+// control and CODE).
+void NotifyParent(HWND control, WORD code);
+
+// The font a control draws with: FONT when set, else the system font.
+HFONT FontOrSystem(HFONT font);
+
+// Draws the classic raised or sunken edge inside RECT: light top-left, dark bottom-right (or the
+// other way round when SUNKEN). Leaves RECT shrunk by the edge.
+void DrawEdge3d(HDC dc, RECT* rect, bool sunken);
+
+// A solid brush of system colour INDEX, kept for the life of the program (never delete it).
+HBRUSH SystemColorBrush(int index);
+
+// Registers the platform's own window classes (the dialog class and the controls) unless they
+// are registered already.
+void RegisterSystemClasses();
+
+}  // namespace platform
+
+#endif
