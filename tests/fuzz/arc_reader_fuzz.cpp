@@ -1,0 +1,9 @@
+// Fuzzes ListArcArchive with arbitrary bytes as an archive: it must end, without a crash or a
+// leak, on any input.
+#include "tests/fuzz/reader_fuzz_setup.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  readerfuzz::ListBytes("FUZZ.ARC", data, size,
+                        [](const char* name) { ListArcArchive(name, preparedPattern); });
+  return 0;
+}
