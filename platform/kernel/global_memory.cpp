@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,21 @@ std::optional<std::uint64_t> BytesLeft() {
   std::optional<std::uint64_t> limit = HeapLimit();
   if (!limit) return std::nullopt;
   return *limit > bytesInUse ? *limit - bytesInUse : 0;
+}
+
+// The host's available memory in bytes: MemAvailable of /proc/meminfo (free memory plus what the
+// page cache would give back), else the free memory that sysinfo reports.
+std::uint64_t AvailableMemory() {
+  std::ifstream meminfo("/proc/meminfo");
+  std::string line;
+  while (std::getline(meminfo, line)) {
+    if (line.rfind("MemAvailable:", 0) == 0) {
+      return std::strtoull(line.c_str() + std::strlen("MemAvailable:"), nullptr, 10) * 1024;
+    }
+  }
+  struct sysinfo info;
+  if (sysinfo(&info) != 0) return 0;
+  return static_cast<std::uint64_t>(info.freeram + info.bufferram) * info.mem_unit;
 }
 
 HGLOBAL MakeHandle(std::uint32_t slot, std::uint32_t generation) {
@@ -188,9 +204,7 @@ DWORD GlobalCompact(DWORD minFree) {
   if (std::optional<std::uint64_t> left = BytesLeft()) {
     free = *left;
   } else {
-    struct sysinfo info;
-    if (sysinfo(&info) != 0) return 0xFFFFFFFFu;
-    free = static_cast<std::uint64_t>(info.freeram + info.bufferram) * info.mem_unit;
+    free = AvailableMemory();
   }
   return static_cast<DWORD>(std::min<std::uint64_t>(free, 0xFFFFFFFFu));
 }

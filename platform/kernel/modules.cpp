@@ -1,4 +1,5 @@
-// LoadLibrary, GetProcAddress and FreeLibrary over the registry of built-in modules.
+// LoadLibrary, GetProcAddress and FreeLibrary over the registry of built-in modules, and the
+// procedure-instance thunks.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -98,3 +99,7 @@ void FreeLibrary(HINSTANCE module) {
   Module* found = Find(module);
   if (found != nullptr && found->loads > 0) --found->loads;
 }
+
+FARPROC MakeProcInstance(FARPROC procedure, HINSTANCE instance) { return procedure; }
+
+void FreeProcInstance(FARPROC procedure) {}

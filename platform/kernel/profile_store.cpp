@@ -100,6 +100,9 @@ bool UpdateProfileFile(const std::string& hostPath,
   mode_t mode = 0666;
   struct stat info;
   if (stat(target.c_str(), &info) == 0) {
+    // Replacing the file would get round its read-only mark (no owner write bit, the DOS
+    // read-only attribute) or rights we lack.
+    if (!(info.st_mode & S_IWUSR) || access(target.c_str(), W_OK) != 0) return false;
     mode = info.st_mode & 07777;
   } else {
     mode_t mask = umask(0);

@@ -30,7 +30,7 @@ int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buff
 UINT GetProfileInt(LPCSTR section, LPCSTR key, int defaultValue);
 // Sets KEY in SECTION of WIN.INI to VALUE, creating the file, section or key as needed. A null
 // VALUE deletes the key; a null KEY deletes the whole section (every copy of it). Returns TRUE, or
-// FALSE when the file cannot be written. A write that could not be read back as written is
+// FALSE when the file cannot be written (a read-only file included). A write that could not be read back as written is
 // refused with FALSE and changes nothing: a null SECTION, a line break in any argument, '=' in
 // KEY or ']' in SECTION.
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
@@ -167,6 +167,11 @@ HINSTANCE LoadLibrary(LPCSTR name);
 FARPROC GetProcAddress(HINSTANCE module, LPCSTR name);
 // Releases one load of MODULE.
 void FreeLibrary(HINSTANCE module);
+// A procedure-instance thunk for the callback PROCEDURE. Code and data share one flat address
+// space here, so the thunk is PROCEDURE itself; the pair is kept so the program reads as written.
+FARPROC MakeProcInstance(FARPROC procedure, HINSTANCE instance);
+// Releases a thunk made by MakeProcInstance; nothing to do on this platform.
+void FreeProcInstance(FARPROC procedure);
 // Starts the program of COMMAND_LINE without a shell. The line is split into arguments at spaces,
 // double quotes grouping; an argument that is a DOS path (a drive letter and a colon, or a
 // backslash) is translated to a host path when its folder exists. The program is a DOS path, a

@@ -63,5 +63,11 @@ TEST(ModulesTest, FindsProceduresWhileLoaded) {
   FreeLibrary(reinterpret_cast<HINSTANCE>(0x99));
 }
 
+TEST(ModulesTest, ProcedureInstancesCallTheProcedure) {
+  FARPROC thunk = MakeProcInstance(ReturnsSeven, LoadLibrary("nothing"));
+  EXPECT_EQ(thunk(), 7);
+  FreeProcInstance(thunk);
+}
+
 }  // namespace
 }  // namespace trawltest

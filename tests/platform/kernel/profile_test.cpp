@@ -201,6 +201,13 @@ TEST_F(ProfileTest, RefusesWritesThatWouldCorruptTheFile) {
   EXPECT_EQ(root_.read("windows/w.ini"), "[S]\na=1\n");
 }
 
+TEST_F(ProfileTest, LeavesReadOnlyFilesAlone) {
+  std::filesystem::path file = root_.write("windows/locked.ini", "[S]\na=1\n");
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  EXPECT_FALSE(WritePrivateProfileString("S", "a", "2", "locked.ini"));
+  EXPECT_EQ(root_.read("windows/locked.ini"), "[S]\na=1\n");
+}
+
 TEST_F(ProfileTest, ReadsGarbageFiles) {
   std::string garbage = "[S]\nbig=" + std::string(100000, 'x') + "\n";
   const char binary[] = "\x01\xff\x00\x7f junk [ ] = =\n";
