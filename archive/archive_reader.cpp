@@ -55,7 +55,21 @@ ArchiveResult RunArchiveReader(LPCSTR archiveName, LPCSTR pattern, ArchiveHeader
   return end.result;
 }
 
+namespace {
+
+// Whether NAME holds a control character, which would split the line it is listed on (and a
+// saved list or a command line made from it).
+bool HasControlCharacter(LPCSTR name) {
+  for (const BYTE* p = (const BYTE*)name; *p; ++p) {
+    if (*p < 0x20 || *p == 0x7F) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 ArchiveResult ListArchiveMember(ArchiveReader& reader, const ArchiveMember& member) {
+  if (HasControlCharacter(member.name)) return WalkContinue;
   if (!currentNameTest(member.name, reader.pattern, member.date, member.time, member.size)) {
     return WalkContinue;
   }

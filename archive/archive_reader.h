@@ -92,7 +92,9 @@ struct ArchiveMember {
   WORD crcWidth;   // an ArchiveCrcWidth
 };
 
-// Puts MEMBER through currentNameTest (name, the reader's pattern, date, time, size). On a hit:
+// Puts MEMBER through currentNameTest (name, the reader's pattern, date, time, size); a member
+// whose name holds a control character (below 0x20, or 0x7F) cannot be listed safely and is
+// passed over without the test. On a hit:
 // writes the archive heading once per archive (archiveDirText "(" archive name ")", kind Archive),
 // adds 1 to filesFound, writes the member directory heading (WriteMemberDirHeading), and the
 // File line with the suffix " CRC:%04x" (Crc16) or " CRC:%08lx" (Crc32) and the date and time

@@ -1,5 +1,6 @@
-// The hit sequence every reader shares, where the result store refuses a line: the heading or the
-// member's File line refused ends the search, after one low-memory warning.
+// The hit sequence every reader shares: names that cannot be listed safely, and a result store
+// that refuses a line (the heading or the member's File line refused ends the search, after one
+// low-memory warning).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,26 @@ TEST(ReaderSkeleton, ARefusedLineEndsTheSearch) {
     ASSERT_EQ(run.boxes().size(), 1u) << c.heapLimit;
     EXPECT_EQ(run.boxes()[0].text, "Low Memory. File list will be incomplete.");
   }
+}
+
+// A ZIP local header without data for the member NAME.
+std::string ZipEntry(const std::string& name) {
+  std::string header("PK\x03\x04", 4);
+  header += std::string(22, '\0');  // version to sizes: all zero
+  header += (char)name.size();
+  header += std::string(3, '\0');   // the rest of the name length, no extra field
+  return header + name;
+}
+
+TEST(ReaderSkeleton, NamesWithControlCharactersAreNotListed) {
+  ReaderRun run;
+  run.AddBytes("CTRL.ZIP", ZipEntry("A\nB.TXT") + ZipEntry("TAB\tX") + ZipEntry("DEL\x7F") +
+                               ZipEntry("OK.TXT") + ZipEntry("\x81LLO.TXT"));
+  EXPECT_EQ(run.List(ListZipArchive, "CTRL.ZIP"), WalkContinue);
+  ASSERT_EQ(run.tested().size(), 2u);
+  EXPECT_EQ(run.tested()[0].name, "OK.TXT");
+  EXPECT_EQ(run.tested()[1].name, "\x81LLO.TXT");  // an OEM letter, not a control character
+  EXPECT_EQ(filesFound, 2u);
 }
 
 }  // namespace
