@@ -43,16 +43,26 @@ const char* const kArchivePatterns[] = {"*.ARC", "*.PAK", "*.PKA", "*.LBR",
 // The name of file I of a directory: long and short names, upper and lower case, one in ten .txt.
 std::string FileName(int i) {
   switch (i % 10) {
-    case 0: return "notes" + std::to_string(i) + ".txt";
-    case 1: return "Report " + std::to_string(i) + ".doc";
-    case 2: return "IMG_" + std::to_string(1000 + i) + ".JPG";
-    case 3: return "data" + std::to_string(i) + ".bin";
-    case 4: return "backup-" + std::to_string(i) + ".tar.gz";
-    case 5: return "A" + std::to_string(i) + ".C";
-    case 6: return ".hidden" + std::to_string(i);
-    case 7: return "Makefile" + std::to_string(i);
-    case 8: return "song " + std::to_string(i) + ".mp3";
-    default: return "old" + std::to_string(i) + ".zip";
+    case 0:
+      return "notes" + std::to_string(i) + ".txt";
+    case 1:
+      return "Report " + std::to_string(i) + ".doc";
+    case 2:
+      return "IMG_" + std::to_string(1000 + i) + ".JPG";
+    case 3:
+      return "data" + std::to_string(i) + ".bin";
+    case 4:
+      return "backup-" + std::to_string(i) + ".tar.gz";
+    case 5:
+      return "A" + std::to_string(i) + ".C";
+    case 6:
+      return ".hidden" + std::to_string(i);
+    case 7:
+      return "Makefile" + std::to_string(i);
+    case 8:
+      return "song " + std::to_string(i) + ".mp3";
+    default:
+      return "old" + std::to_string(i) + ".zip";
   }
 }
 
@@ -156,8 +166,8 @@ int main(int argc, char** argv) {
   MakeTree(tree);
 
   // A Windows directory of its own, so the bench never touches the user's settings.
-  const fs::path windows = fs::temp_directory_path() / ("dos_walk_bench_windows." +
-                                                        std::to_string(getpid()));
+  const fs::path windows =
+      fs::temp_directory_path() / ("dos_walk_bench_windows." + std::to_string(getpid()));
   fs::create_directories(windows);
   setenv("TRAWLER_WINDIR", windows.c_str(), 1);
   setenv("TRAWLER_DRIVES", ("C=" + tree.string()).c_str(), 1);

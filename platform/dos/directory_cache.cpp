@@ -2,8 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -79,7 +79,8 @@ void ToDosDateTime(time_t seconds, WORD* date, WORD* time) {
     *time = static_cast<WORD>((23 << 11) | (59 << 5) | 29);
     return;
   }
-  *date = static_cast<WORD>(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
+  *date =
+      static_cast<WORD>(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
   *time = static_cast<WORD>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
 }
 
@@ -99,10 +100,19 @@ BYTE AttributesOf(const struct stat& info, const std::string& hostName) {
 bool AttributesOfType(unsigned char type, const std::string& hostName, BYTE* attributes) {
   *attributes = hostName[0] == '.' ? _A_HIDDEN : 0;
   switch (type) {
-    case DT_DIR: *attributes |= _A_SUBDIR; return true;
-    case DT_CHR: case DT_BLK: case DT_FIFO: case DT_SOCK: *attributes |= _A_SYSTEM; return true;
-    case DT_UNKNOWN: return false;
-    default: return true;
+    case DT_DIR:
+      *attributes |= _A_SUBDIR;
+      return true;
+    case DT_CHR:
+    case DT_BLK:
+    case DT_FIFO:
+    case DT_SOCK:
+      *attributes |= _A_SYSTEM;
+      return true;
+    case DT_UNKNOWN:
+      return false;
+    default:
+      return true;
   }
 }
 
@@ -110,6 +120,16 @@ bool SortsBefore(const ListingEntry& a, const ListingEntry& b) {
   if (a.prepared.folded != b.prepared.folded) return a.prepared.folded < b.prepared.folded;
   return a.dosName < b.dosName;
 }
+
+// Orders entries and folded names by folded name, for binary searches of a sorted listing.
+struct FoldedNameOrder {
+  bool operator()(const ListingEntry& entry, const std::string& folded) const {
+    return entry.prepared.folded < folded;
+  }
+  bool operator()(const std::string& folded, const ListingEntry& entry) const {
+    return folded < entry.prepared.folded;
+  }
+};
 
 struct RawEntry {
   std::string hostName;
@@ -159,7 +179,8 @@ std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot, i
   if (!Dos().longNames) {
     std::vector<AliasSource> sources;
     sources.reserve(raw.size());
-    for (const RawEntry& entry : raw) sources.push_back({entry.hostName, entry.oemName, entry.hasOem});
+    for (const RawEntry& entry : raw)
+      sources.push_back({entry.hostName, entry.oemName, entry.hasOem});
     aliases = AssignShortNames(sources, Dos().singleByteOem);
   }
   if (!isRoot) {
@@ -241,14 +262,7 @@ std::vector<size_t> FindEntriesByDosName(const Listing& listing, const std::stri
   for (size_t i = 0; i < listing.firstSorted; ++i)
     if (listing.entries[i].dosName == name) found.push_back(i);
   auto first = listing.entries.begin() + static_cast<std::ptrdiff_t>(listing.firstSorted);
-  auto range = std::equal_range(first, listing.entries.end(), folded,
-                                [](const auto& a, const auto& b) {
-                                  if constexpr (std::is_same_v<std::decay_t<decltype(a)>,
-                                                               std::string>)
-                                    return a < b.prepared.folded;
-                                  else
-                                    return a.prepared.folded < b;
-                                });
+  const auto range = std::equal_range(first, listing.entries.end(), folded, FoldedNameOrder());
   for (auto it = range.first; it != range.second; ++it)
     found.push_back(static_cast<size_t>(it - listing.entries.begin()));
   return found;
@@ -258,9 +272,9 @@ void FetchMetadata(const Listing& listing, ListingEntry& entry) {
   if (entry.metadata != ListingEntry::Metadata::kUnknown) return;
   struct stat info {};
   const int folder = FolderOf(listing);
-  const int result =
-      folder >= 0 ? fstatat(folder, entry.hostName.c_str(), &info, AT_SYMLINK_NOFOLLOW)
-                  : lstat(JoinHostPath(listing.hostPath, entry.hostName).c_str(), &info);
+  const int result = folder >= 0
+                         ? fstatat(folder, entry.hostName.c_str(), &info, AT_SYMLINK_NOFOLLOW)
+                         : lstat(JoinHostPath(listing.hostPath, entry.hostName).c_str(), &info);
   if (result != 0) {
     entry.metadata = ListingEntry::Metadata::kVanished;
     return;

@@ -22,9 +22,9 @@
 namespace platform {
 
 struct ListingEntry {
-  std::string hostName;  // the name on the host
-  std::string dosName;   // the name handed to the program (OEM long name or alias)
-  PreparedName prepared; // DOS_NAME prepared for matching
+  std::string hostName;      // the name on the host
+  std::string dosName;       // the name handed to the program (OEM long name or alias)
+  PreparedName prepared;     // DOS_NAME prepared for matching
   BYTE knownAttributes = 0;  // directory, hidden and system bits known from the directory read
 
   // Metadata, fetched on first use by FetchMetadata.

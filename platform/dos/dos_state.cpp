@@ -1,12 +1,12 @@
 #include "platform/dos/dos_state.h"
 
 #include <pwd.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <strings.h>
 
 #include "platform/dos/directory_cache.h"
 #include "platform/dos/find_enumeration.h"

@@ -1,6 +1,5 @@
 #include "platform/dos/drive_map.h"
 
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>

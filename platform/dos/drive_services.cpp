@@ -95,7 +95,8 @@ int DosIsDriveRemote(int drive) {
   const platform::DosDrive& mapped = platform::Dos().map.drives[index];
   if (mapped.hostRoot.empty()) return mapped.floppy ? 0 : -kInvalidDrive;
   char real[PATH_MAX];
-  const std::string root = realpath(mapped.hostRoot.c_str(), real) != nullptr ? real : mapped.hostRoot;
+  const std::string root =
+      realpath(mapped.hostRoot.c_str(), real) != nullptr ? real : mapped.hostRoot;
   const platform::MountEntry* mount = platform::FindMountOf(platform::Dos().mounts, root);
   return mount != nullptr && platform::IsNetworkFileSystem(mount->fsType) ? kRemoteDevice : 0;
 }

@@ -113,7 +113,8 @@ unsigned _dos_findfirst(const char* pattern, unsigned attributes, struct find_t*
   const std::string_view text = pattern;
   size_t split = text.find_last_of("\\/");
   if (split == std::string_view::npos && text.size() >= 2 && text[1] == ':') split = 1;
-  const std::string_view directory = split == std::string_view::npos ? "" : text.substr(0, split + 1);
+  const std::string_view directory =
+      split == std::string_view::npos ? "" : text.substr(0, split + 1);
   const std::string_view names = split == std::string_view::npos ? text : text.substr(split + 1);
   if (names.empty()) return 2;
 
@@ -122,8 +123,7 @@ unsigned _dos_findfirst(const char* pattern, unsigned attributes, struct find_t*
   const platform::CurrentDirectory* current = &dos.directories[dos.currentDrive];
   platform::ResolvedPath place;
   if (!directory.empty()) {
-    const int error =
-        platform::ResolveDosPath(directory, platform::PathTarget::kDirectory, &place);
+    const int error = platform::ResolveDosPath(directory, platform::PathTarget::kDirectory, &place);
     if (error != 0) return error == 5 ? 5 : 3;
     current = &place.place;
   }

@@ -79,16 +79,19 @@ std::vector<MountEntry> ReadMountTable() {
 }
 
 bool IsNetworkFileSystem(std::string_view fsType) {
-  return IsOneOf(fsType, {"nfs", "nfs4", "cifs", "smb", "smb3", "smbfs", "ncpfs", "9p", "afs",
-                          "ceph", "fuse.ceph", "glusterfs", "fuse.glusterfs", "lustre", "sshfs",
-                          "fuse.sshfs", "davfs", "fuse.davfs2", "fuse.rclone", "fuse.s3fs"});
+  return IsOneOf(
+      fsType,
+      {"nfs",   "nfs4",       "cifs",  "smb",         "smb3",        "smbfs",          "ncpfs",
+       "9p",    "afs",        "ceph",  "fuse.ceph",   "glusterfs",   "fuse.glusterfs", "lustre",
+       "sshfs", "fuse.sshfs", "davfs", "fuse.davfs2", "fuse.rclone", "fuse.s3fs"});
 }
 
 bool IsPseudoFileSystem(std::string_view fsType) {
-  return IsOneOf(fsType, {"proc", "sysfs", "devtmpfs", "devpts", "tmpfs", "ramfs", "cgroup",
-                          "cgroup2", "securityfs", "debugfs", "tracefs", "pstore", "bpf",
-                          "mqueue", "hugetlbfs", "configfs", "fusectl", "autofs", "binfmt_misc",
-                          "efivarfs", "nsfs", "rpc_pipefs", "selinuxfs"});
+  return IsOneOf(fsType,
+                 {"proc",        "sysfs",    "devtmpfs",   "devpts",     "tmpfs",    "ramfs",
+                  "cgroup",      "cgroup2",  "securityfs", "debugfs",    "tracefs",  "pstore",
+                  "bpf",         "mqueue",   "hugetlbfs",  "configfs",   "fusectl",  "autofs",
+                  "binfmt_misc", "efivarfs", "nsfs",       "rpc_pipefs", "selinuxfs"});
 }
 
 const MountEntry* FindMountOf(const std::vector<MountEntry>& table, const std::string& hostPath) {

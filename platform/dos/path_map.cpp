@@ -36,9 +36,9 @@ bool HostToDosPath(const std::string& hostPath, std::string& dosPath) {
 
   std::string text = {static_cast<char>('A' + best), ':', '\\'};
   std::string directory = map.drives[best].hostRoot;
-  const std::string below =
-      normal.size() > directory.size() ? normal.substr(directory == "/" ? 1 : directory.size() + 1)
-                                       : std::string();
+  const std::string below = normal.size() > directory.size()
+                                ? normal.substr(directory == "/" ? 1 : directory.size() + 1)
+                                : std::string();
   size_t start = 0;
   while (start < below.size()) {
     size_t end = below.find('/', start);

@@ -205,8 +205,7 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
   return 0;
 }
 
-std::string DosNameOf(const std::string& hostDirectory, bool isRoot,
-                      const std::string& hostName) {
+std::string DosNameOf(const std::string& hostDirectory, bool isRoot, const std::string& hostName) {
   if (!IsRepresentableName(hostName)) return {};
   if (Dos().longNames) {
     std::string oem;
@@ -214,8 +213,7 @@ std::string DosNameOf(const std::string& hostDirectory, bool isRoot,
   }
   for (bool fresh : {false, true}) {
     int error = 0;
-    const std::shared_ptr<Listing> listing =
-        ListingForLookup(hostDirectory, isRoot, fresh, &error);
+    const std::shared_ptr<Listing> listing = ListingForLookup(hostDirectory, isRoot, fresh, &error);
     if (!listing) return {};
     if (const ListingEntry* entry = EntryWithHostName(*listing, hostName)) return entry->dosName;
   }

@@ -18,7 +18,7 @@ enum class PathTarget {
 };
 
 struct ResolvedPath {
-  int drive = 0;  // 0 is A:
+  int drive = 0;           // 0 is A:
   CurrentDirectory place;  // names, host names and host path of the whole path
   bool exists = true;      // the last component exists (always true unless kAnything)
 

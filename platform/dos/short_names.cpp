@@ -76,9 +76,8 @@ std::vector<std::string> AssignShortNames(const std::vector<AliasSource>& source
                                           bool singleByteOem) {
   std::vector<size_t> byHostName(sources.size());
   std::iota(byHostName.begin(), byHostName.end(), 0);
-  std::sort(byHostName.begin(), byHostName.end(), [&](size_t a, size_t b) {
-    return sources[a].hostName < sources[b].hostName;
-  });
+  std::sort(byHostName.begin(), byHostName.end(),
+            [&](size_t a, size_t b) { return sources[a].hostName < sources[b].hostName; });
 
   std::vector<std::string> aliases(sources.size());
   std::unordered_set<std::string> taken;

@@ -2,8 +2,8 @@
 // aliases of short-name mode. Internal to the DOS layer.
 //
 // How aliases are made, for the names of one directory:
-//   1. A name whose exact OEM form is a valid 8.3 name (at most 8 characters, an optional dot and at
-//      most 3 more, only characters DOS allows, not starting with a dot) is its own alias,
+//   1. A name whose exact OEM form is a valid 8.3 name (at most 8 characters, an optional dot
+//      and at most 3 more, only characters DOS allows, not starting with a dot) is its own alias,
 //      upper-cased. When several names upper-case to the same alias (README.TXT and readme.txt),
 //      the one that sorts first by bytes keeps it and the others are treated as in step 2.
 //   2. Every other name gets BASIS~N.EXT: BASIS is its upper-cased characters before the last dot

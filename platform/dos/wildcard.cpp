@@ -1,6 +1,5 @@
 #include "platform/dos/wildcard.h"
 
-
 #include "platform/win16/dos.h"
 
 namespace platform {

@@ -16,9 +16,9 @@ std::string FoldCase(std::string_view text);
 
 // A name prepared once for any number of matches.
 struct PreparedName {
-  std::string folded;        // the name, case-folded
-  bool fitsShort = false;    // the name has the 8.3 form (or is "." or "..")
-  char shortForm[12] = {};   // the 12-position form of the folded name when it fits
+  std::string folded;                  // the name, case-folded
+  bool fitsShort = false;              // the name has the 8.3 form (or is "." or "..")
+  char shortForm[12] = {};             // the 12-position form of the folded name when it fits
   size_t lastDot = std::string::npos;  // position of the last '.' in FOLDED
 };
 

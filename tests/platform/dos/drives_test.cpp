@@ -130,8 +130,8 @@ TEST(MountTable, FileSystemKindsAndEscapedMountPoints) {
     const char* type;
     bool network;
     bool pseudo;
-  } kinds[] = {{"ext4", false, false},      {"nfs4", true, false},  {"cifs", true, false},
-               {"fuse.sshfs", true, false}, {"9p", true, false},    {"proc", false, true},
+  } kinds[] = {{"ext4", false, false},      {"nfs4", true, false},   {"cifs", true, false},
+               {"fuse.sshfs", true, false}, {"9p", true, false},     {"proc", false, true},
                {"tmpfs", false, true},      {"cgroup2", false, true}};
   for (const auto& kind : kinds) {
     EXPECT_EQ(platform::IsNetworkFileSystem(kind.type), kind.network) << kind.type;

@@ -40,15 +40,22 @@ TEST_F(FindTest, MasksAndPatternsSelectEntriesInNameOrder) {
     Names names;
   } cases[] = {
       // Files only: normal and read-only always; hidden and system only when asked for.
-      {"*.*", 0x00, {"alpha.TXT", "backup.ZIP", "Beta.doc", "link", "Long File Name.text", "notes",
-                     "Zeta.txt"}},
-      {"*.*", 0x27, {".profile", "alpha.TXT", "backup.ZIP", "Beta.doc", "link",
-                     "Long File Name.text", "notes", "pipe", "Zeta.txt"}},
+      {"*.*",
+       0x00,
+       {"alpha.TXT", "backup.ZIP", "Beta.doc", "link", "Long File Name.text", "notes", "Zeta.txt"}},
+      {"*.*",
+       0x27,
+       {".profile", "alpha.TXT", "backup.ZIP", "Beta.doc", "link", "Long File Name.text", "notes",
+        "pipe", "Zeta.txt"}},
       // The subdirectory pass: "." and ".." first, directories, no hidden ones without the bit.
-      {"*.*", 0x10, {".", "..", "alpha.TXT", "backup.ZIP", "Beta.doc", "link",
-                     "Long File Name.text", "notes", "old.zip", "sub", "Zeta.txt"}},
-      {"*.*", 0x16, {".", "..", ".cache", ".profile", "alpha.TXT", "backup.ZIP", "Beta.doc", "link",
-                     "Long File Name.text", "notes", "old.zip", "pipe", "sub", "Zeta.txt"}},
+      {"*.*",
+       0x10,
+       {".", "..", "alpha.TXT", "backup.ZIP", "Beta.doc", "link", "Long File Name.text", "notes",
+        "old.zip", "sub", "Zeta.txt"}},
+      {"*.*",
+       0x16,
+       {".", "..", ".cache", ".profile", "alpha.TXT", "backup.ZIP", "Beta.doc", "link",
+        "Long File Name.text", "notes", "old.zip", "pipe", "sub", "Zeta.txt"}},
       {"*.TXT", 0x27, {"alpha.TXT", "Zeta.txt"}},
       {"*.zip", 0x27, {"backup.ZIP"}},
       {"*.ZIP", 0x37, {"backup.ZIP", "old.zip"}},  // the archive pass also meets directories
@@ -77,9 +84,12 @@ TEST_F(FindTest, EntriesCarryHostAttributesDatesAndSizes) {
     BYTE attrib;
     DWORD size;
   } cases[] = {
-      {"Zeta.txt", 0x00, _A_RDONLY, 5},  {"alpha.TXT", 0x00, 0, 3},
-      {".profile", 0x02, _A_HIDDEN, 0},  {"pipe", 0x04, _A_SYSTEM, 0},
-      {"sub", 0x10, _A_SUBDIR, 0},       {".cache", 0x12, _A_SUBDIR | _A_HIDDEN, 0},
+      {"Zeta.txt", 0x00, _A_RDONLY, 5},
+      {"alpha.TXT", 0x00, 0, 3},
+      {".profile", 0x02, _A_HIDDEN, 0},
+      {"pipe", 0x04, _A_SYSTEM, 0},
+      {"sub", 0x10, _A_SUBDIR, 0},
+      {".cache", 0x12, _A_SUBDIR | _A_HIDDEN, 0},
       {"link", 0x00, 0, 3},  // the link itself: its size is the length of "sub"
   };
   for (const auto& c : cases) {
@@ -128,7 +138,7 @@ TEST_F(FindTest, ShortNameModeHandsOutAliasesAndResolvesThemBack) {
 }
 
 TEST_F(FindTest, InTheOemCodePage437NamesConvertOrGetAliases) {
-  MakeFile("c/work/caf\xC3\xA9.txt");        // "café": é is 0x82 in code page 437
+  MakeFile("c/work/caf\xC3\xA9.txt");               // "café": é is 0x82 in code page 437
   MakeFile("c/work/\xE6\x97\xA5\xE6\x9C\xAC.txt");  // no form in code page 437
   WriteSystemIni("[Codepages]\nOEM=437\n");
   ASSERT_EQ(_chdir("C:\\work"), 0u);
@@ -139,7 +149,8 @@ TEST_F(FindTest, InTheOemCodePage437NamesConvertOrGetAliases) {
 
   WriteSystemIni("[Codepages]\nOEM=437\n[DOS]\nLongNames=No\n");
   ASSERT_EQ(_chdir("C:\\WORK"), 0u);
-  EXPECT_EQ(FindAll("*.TXT", 0x27), (Names{"ALPHA.TXT", "CAF\x82.TXT", "ZETA.TXT", "______~1.TXT"}));
+  EXPECT_EQ(FindAll("*.TXT", 0x27),
+            (Names{"ALPHA.TXT", "CAF\x82.TXT", "ZETA.TXT", "______~1.TXT"}));
   ASSERT_EQ(platform::DosToHostPath("______~1.TXT", host), 0);
   EXPECT_EQ(host, Host("c/work/\xE6\x97\xA5\xE6\x9C\xAC.txt"));
 }

@@ -36,14 +36,14 @@ TEST_F(DosPathTest, ChangeDirectoryFormsMoveTheDrivesOwnDirectory) {
       {"C:", 0, "C:\\Docs\\Letters"},
       {"/src/", 0, "C:\\src"},
       {"C:\\.\\Docs\\.", 0, "C:\\Docs"},
-      {"\\..", 3, "C:\\Docs"},                    // above the root
+      {"\\..", 3, "C:\\Docs"},  // above the root
       {"Nowhere", 3, "C:\\Docs"},
-      {"readme.txt", 3, "C:\\Docs"},              // a file, not a directory
+      {"readme.txt", 3, "C:\\Docs"},  // a file, not a directory
       {"*.*", 3, "C:\\Docs"},
       {"...", 3, "C:\\Docs"},
       {"\\\\server\\share", 3, "C:\\Docs"},
       {"Q:\\", 15, "C:\\Docs"},
-      {"D:\\Music", 0, "C:\\Docs"},               // another drive: C: stays
+      {"D:\\Music", 0, "C:\\Docs"},  // another drive: C: stays
   };
   for (const Step& step : steps) {
     EXPECT_EQ(_chdir(step.path), step.result) << step.path;

@@ -1,11 +1,11 @@
 // Aliases of short-name mode: their form, collisions, and stability.
+#include "platform/dos/short_names.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "platform/dos/short_names.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // The wildcard rule: the 12-position template for 8.3 names and its generalisation.
+#include "platform/dos/wildcard.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/dos/wildcard.h"
 #include "platform/win16.h"
 
 namespace {
@@ -11,10 +12,10 @@ TEST(WildcardTemplate, PatternsFillTwelvePositions) {
     const char* pattern;
     const char* expected;
   } cases[] = {
-      {"*.*", "????????.???"}, {"*.TXT", "????????.TXT"}, {"A*", "A???????.   "},
+      {"*.*", "????????.???"},  {"*.TXT", "????????.TXT"},  {"A*", "A???????.   "},
       {"ABC", "ABC     .   "},  {"ABC.D", "ABC     .D  "},  {"*.", "????????.   "},
       {"a?", "A?      .   "},   {"*A.TXT", "????????A.TX"}, {"READMEFILE.TXT", "READMEFILE.T"},
-      {"AB.*", "AB      .???"},  {"", "        .   "},
+      {"AB.*", "AB      .???"}, {"", "        .   "},
   };
   for (const auto& c : cases)
     EXPECT_EQ(platform::WildcardPattern(c.pattern).Template(), c.expected) << c.pattern;
