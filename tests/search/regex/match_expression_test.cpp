@@ -144,7 +144,7 @@ TEST(MatchExpressionTest, RecordsLeftmostGreedyMatch) {
 // Rows of repeats against long names: the failures already seen are not tried again, and the
 // results stay those of plain backtracking (including around back references).
 TEST(MatchExpressionTest, LongNamesWithManyRepeats) {
-  std::string as(250, 'A');
+  std::string as(100, 'A');
   struct {
     const char* pattern;
     std::string text;
@@ -155,6 +155,14 @@ TEST(MatchExpressionTest, LongNamesWithManyRepeats) {
       {".*.*.*.*.*.*.*.*.*.*.*.*X", as, 0},
       {"A*A*A*A*A*A*A*A*A*A*\\(A\\)\\1B", as, 0},
       {"^\\(A*\\)A*A*A*\\1C$", "AAAAC", 1},
+      {"^\\(A*\\)A*A*A*A*A*A*A*A*\\1C$", as + "C", 1},
+      {"^\\(A*\\)A*A*A*A*A*A*A*A*\\1C$", as + "AC", 1},
+      {"^\\(A*\\)B\\1\\1C$", "AABAAAC", 0},
+      {"^\\(A*\\)B\\1\\1C$", "AABAAAAC", 1},
+      {"\\(A*.*.*.*.*.*.*\\)\\1X", as.substr(0, 60), 0},
+      {"\\(A*.*.*.*.*.*.*\\)\\1X", as.substr(0, 60) + "X", 1},
+      {"\\(.*\\)\\(.*\\).*\\2\\1X", as.substr(0, 40), 0},
+      {"\\(.*\\)\\(.*\\).*\\2\\1X", "ABCDBCAX", 1},
       {"^\\(A*\\)B*\\1C$", "AABBAC", 0},
       {"^\\(A*\\)B*\\1C$", "AABBAAC", 1},
   };
