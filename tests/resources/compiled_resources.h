@@ -1,4 +1,5 @@
-// The resources of resources/trawl.rc as the tests of tests/resources read them.
+// The resources of resources/trawl.rc as the program finds them: registered by the generated
+// RegisterProgramResources and read back from the platform's resource tables.
 #ifndef TRAWL_TESTS_RESOURCES_COMPILED_RESOURCES_H
 #define TRAWL_TESTS_RESOURCES_COMPILED_RESOURCES_H
 
@@ -6,6 +7,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "tools/rc/resource_model.h"
 
 namespace restest {
 
@@ -70,8 +73,12 @@ struct CompiledResources {
   }
 };
 
-// The resources of the program, read once.
+// The resources of the program, registered and read back once.
 const CompiledResources& Resources();
+
+// resources/trawl.rc as the resource compiler's parser reads it, for the names of the resources
+// and as the reference the generated tables must match.
+rc::ResourceScript ScriptModel();
 
 }  // namespace restest
 
