@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win16.h"
 #include "tests/resources/compiled_resources.h"
 
 namespace {
@@ -131,6 +132,28 @@ TEST(Pictures, SizesAndDepths) {
     } else {
       EXPECT_GT(picture->bitsPerPixel, 1);  // colour
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The platform decodes every picture the script embeds.
+TEST(Pictures, ThePlatformLoadsEveryPicture) {
+  restest::Resources();  // registers the program's resources
+  EXPECT_NE(LoadIcon(nullptr, "FINDICON"), nullptr);
+  for (const char* name : {"THING1", "THING2", "FONT_PRINTER", "FONT_TRUETYPE"}) {
+    SCOPED_TRACE(name);
+    HBITMAP bitmap = LoadBitmap(nullptr, name);
+    ASSERT_NE(bitmap, nullptr);
+    BITMAP info{};
+    EXPECT_EQ(GetObject(bitmap, sizeof info, &info), static_cast<int>(sizeof info));
+    const restest::Picture* picture = restest::Resources().findBitmap(name);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(info.bmWidth, picture->width);
+    EXPECT_EQ(info.bmHeight, picture->height);
+    EXPECT_TRUE(DeleteObject(bitmap));
   }
 }
 
