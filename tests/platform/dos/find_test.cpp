@@ -225,6 +225,53 @@ TEST_F(FindTest, ADirectoryIsReadOncePerVisitWhateverThePasses) {
   EXPECT_EQ(platform::DirectoryReadCount() - before, 3u);
 }
 
+// Walks the current directory as the search does: the passes, then each subdirectory with the
+// level's find block saved, and back by full path. Returns the directories walked, in order.
+void WalkLikeTheSearch(const char* path, Names& walked) {
+  if (_chdir(path) != 0) return;
+  char directory[260];
+  ASSERT_NE(_getcwd(directory, sizeof directory), nullptr);
+  walked.push_back(directory);
+  find_t find{};
+  for (const char* pattern :
+       {"*.TXT", "*.ARC", "*.PAK", "*.PKA", "*.LBR", "*.LZH", "*.ZOO", "*.ZIP", "*.ARJ"})
+    for (unsigned r = _dos_findfirst(pattern, 0x37, &find); r == 0; r = _dos_findnext(&find)) {
+    }
+  for (unsigned r = _dos_findfirst("*.*", 0x16, &find); r == 0; r = _dos_findnext(&find)) {
+    if ((find.attrib & _A_SUBDIR) == 0 || find.name[0] == '.') continue;
+    const find_t saved = find;
+    WalkLikeTheSearch(find.name, walked);
+    ASSERT_EQ(_chdir(directory), 0u) << directory;
+    find = saved;
+  }
+}
+
+TEST_F(FindTest, AWalkReadsEachDirectoryOnceInEitherNameMode) {
+  MakeDirectory("c/work/sub/Deeper Still/bottom");
+  MakeDirectory("c/work/sub/second");
+  // Long names starting with a dot are hidden directories the walk leaves out; their aliases
+  // do not start with a dot.
+  const struct {
+    const char* systemIni;
+    Names walked;
+  } cases[] = {
+      {"",
+       {"C:\\", "C:\\work", "C:\\work\\old.zip", "C:\\work\\sub", "C:\\work\\sub\\Deeper Still",
+        "C:\\work\\sub\\Deeper Still\\bottom", "C:\\work\\sub\\second"}},
+      {"[DOS]\nLongNames=No\n",
+       {"C:\\", "C:\\WORK", "C:\\WORK\\CACHE~1", "C:\\WORK\\OLD.ZIP", "C:\\WORK\\SUB",
+        "C:\\WORK\\SUB\\DEEPER~1", "C:\\WORK\\SUB\\DEEPER~1\\BOTTOM", "C:\\WORK\\SUB\\SECOND"}},
+  };
+  for (const auto& c : cases) {
+    WriteSystemIni(c.systemIni);
+    const std::uint64_t before = platform::DirectoryReadCount();
+    Names walked;
+    WalkLikeTheSearch("C:\\", walked);
+    EXPECT_EQ(walked, c.walked) << c.systemIni;
+    EXPECT_EQ(platform::DirectoryReadCount() - before, walked.size()) << c.systemIni;
+  }
+}
+
 TEST_F(FindTest, DeleteFollowsTheDosRules) {
   ASSERT_EQ(chmod(Host("c/work/Zeta.txt").c_str(), 0444), 0);
   const struct {
