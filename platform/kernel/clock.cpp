@@ -122,11 +122,8 @@ void CalendarToDosDateTime(LONG seconds, WORD* dosDate, WORD* dosTime) {
     minute = local.tm_min;
     second = local.tm_sec;
   }
-  if (year < 1980) {
-    year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;
-  } else if (year > 2107) {
-    year = 2107, month = 12, day = 31, hour = 23, minute = 59, second = 58;
-  }
+  // A LONG ends in 2038, long before the DOS range does; only its start needs a clamp.
+  if (year < 1980) year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;
   if (second > 59) second = 59;  // a leap second
   if (dosDate != nullptr) {
     *dosDate = static_cast<WORD>((year - 1980) * 512 + month * 32 + day);

@@ -189,8 +189,9 @@ UINT WinExec(LPCSTR commandLine, UINT show);
 // date-time (2026-05-01T09:30:00, local time) the clock starts there and stands still, moving
 // only when automation advances it.
 LONG GetCalendarTime(void);
-// Converts calendar seconds to the local DOS date and time, clamped to the DOS range
-// (1980-01-01 00:00:00 to 2107-12-31 23:59:58).
+// Converts calendar seconds to the local DOS date and time; a time before 1980-01-01 00:00:00
+// local gives that moment (the latest LONG, in 2038, is well inside the DOS range). Odd seconds
+// round down.
 void CalendarToDosDateTime(LONG seconds, WORD* dosDate, WORD* dosTime);
 
 #endif
