@@ -11,7 +11,7 @@ namespace {
 
 BOOL CALLBACK QuietDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
-TEST(DialogCreation, DialogsOfButtonsAndTextsAreCreatedWholeAndHidden) {
+TEST(DialogCreation, DialogsOfButtonsAndTextsAreCreatedWhole) {
   const restest::CompiledResources& resources = restest::Resources();
   trawltest::TempDir windowsDirectory;
   trawltest::ScopedEnv windir("TRAWLER_WINDIR", windowsDirectory.path().string());
