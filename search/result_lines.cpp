@@ -4,41 +4,15 @@
 
 #include "locale/intl.h"
 #include "results/result_store.h"
+#include "search/name_tests.h"
 
 namespace {
 
 // Short names keep this many characters of a member's directory part in a heading.
 const int ShortDirectoryMax = 65;
 
-// The last path component of NAME (after the last '/' or '\').
-LPCSTR LastComponent(LPCSTR name) {
-  LPCSTR last = name;
-  for (LPCSTR p = name; *p; ++p) {
-    if (*p == '/' || *p == '\\') last = p + 1;
-  }
-  return last;
-}
-
 // Length of the directory part of PATH, its closing separator included.
-int DirectoryLength(LPCSTR path) { return (int)(LastComponent(path) - path); }
-
-// The 8.3 form of the component NAME into OUT (13 bytes): at most 8 characters before the last
-// dot, the dot and at most 3 characters after it. No character is split.
-void CutToShortName(LPCSTR name, LPSTR out) {
-  LPCSTR dot = NULL;
-  for (LPCSTR p = name; *p; ++p) {
-    if (*p == '.') dot = p;
-  }
-  int baseLength = dot ? (int)(dot - name) : lstrlen(name);
-  char base[ResultLineMax + 1];
-  lstrcpyn(base, name, (baseLength < 8 ? baseLength : 8) + 1);
-  lstrcpyn(out, base, 9);
-  if (dot) {
-    char extension[5];
-    lstrcpyn(extension, dot, 5);
-    lstrcat(out, extension);
-  }
-}
+int DirectoryLength(LPCSTR path) { return (int)(LastPathComponent(path) - path); }
 
 // Whether NAME must be written in double quotes: it holds a space or a double quote.
 bool NeedsQuotes(LPCSTR name) {
@@ -97,9 +71,9 @@ int WriteFileLine(LPCSTR name, DWORD size, WORD month, WORD day, WORD year, WORD
                   WORD minutes, WORD seconds, LPCSTR suffix) {
   char component[ResultLineMax + 1];
   if (DosUsesLongNames()) {
-    lstrcpyn(component, LastComponent(name), sizeof component);
+    lstrcpyn(component, LastPathComponent(name), sizeof component);
   } else {
-    CutToShortName(LastComponent(name), component);
+    JoinShortName(name, component);
   }
 
   char sizeText[1024];
