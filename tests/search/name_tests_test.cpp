@@ -62,7 +62,8 @@ class NameTestsTest : public ::testing::Test {
   void TearDown() override { platform::ResetPlatformForTests(); }
 
   void UseLongNames(bool longNames) {
-    windir_.write("SYSTEM.INI", std::string("[DOS]\nLongNames=") + (longNames ? "Yes" : "No") + "\n");
+    windir_.write("SYSTEM.INI",
+                  std::string("[DOS]\nLongNames=") + (longNames ? "Yes" : "No") + "\n");
     platform::ResetPlatformForTests();
     ASSERT_EQ(DosUsesLongNames(), longNames ? TRUE : FALSE);
   }
