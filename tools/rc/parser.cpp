@@ -267,7 +267,7 @@ class Parser {
         dialog.menu = name("menu name");
       } else if (option.isKeyword("CLASS")) {
         dialog.className = cursor_.peek().kind == TokenKind::String ? text("class name")
-                                                                     : name("class name").text;
+                                                                     : name("class name").display();
       } else {
         fail(option, "unexpected " + Describe(option) + " in DIALOG " + dialogName.display() +
                          " before BEGIN");
@@ -301,7 +301,9 @@ class Parser {
     item.where = keyword.where;
     if (keyword.isKeyword("CONTROL")) {
       const Token& label = cursor_.peek();
-      item.text = label.kind == TokenKind::String ? text("control text") : name("control text").text;
+      // A name or number stands for an icon: "#7" for a numbered one, as the registry keys it.
+      item.text = label.kind == TokenKind::String ? text("control text")
+                                                  : name("control text").display();
       expectComma("text");
       item.id = id("control id");
       expectComma("id");

@@ -61,6 +61,8 @@ const ControlCase kControlCases[] = {
      kChildVisible | 0x3 | kTabStop, 1, 2, 3, 4},
     {"CONTROL \"x\", 7, \"MyClass\", NOT WS_VISIBLE, 1, 2, 3, 4", "MyClass", "x", 7, 0x40000000, 1,
      2, 3, 4},
+    {"CONTROL 12, 7, STATIC, SS_ICON, 1, 2, 0, 0", "STATIC", "#12", 7, kChildVisible | 0x3, 1, 2,
+     0, 0},
     // Numbers: expressions, hex, negative coordinates.
     {"LTEXT \"a\" \"b\", 100 + 2 * 3, -5, 0x10, (4 - 1) * 2, 8", "STATIC", "ab", 106,
      kChildVisible | kGroup, -5, 16, 6, 8},
