@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/text/codepage.h"
+#include "platform/user/menu.h"
 #include "platform/user/message_box.h"
 #include "platform/user/window.h"
 
@@ -44,6 +45,23 @@ std::string HandleNumber(HWND handle) {
   return Number(static_cast<long long>(reinterpret_cast<std::uintptr_t>(handle)));
 }
 
+// The items of MENU: text, command, checked and greyed state, and a popup's items.
+std::string DumpMenu(HMENU handle) {
+  const Menu* menu = FindMenu(handle);
+  std::string out = "[";
+  if (!menu) return out + "]";
+  for (std::size_t i = 0; i < menu->items.size(); ++i) {
+    const MenuItem& item = menu->items[i];
+    out += std::string(i ? ", " : "") + "{\"text\": " + Quote(item.text) + ", \"id\": " +
+           Number(item.id) + ", \"separator\": " + Bool(item.flags & MF_SEPARATOR) +
+           ", \"checked\": " + Bool(item.flags & MF_CHECKED) +
+           ", \"grayed\": " + Bool(item.flags & (MF_GRAYED | MF_DISABLED));
+    if (item.flags & MF_POPUP) out += ", \"items\": " + DumpMenu(item.popup);
+    out += "}";
+  }
+  return out + "]";
+}
+
 std::string DumpWindow(const Window& window, const std::string& indent) {
   RECT rect = ScreenRect(window);
   std::string out = indent + "{\"handle\": " + HandleNumber(window.handle) +
@@ -61,6 +79,7 @@ std::string DumpWindow(const Window& window, const std::string& indent) {
   if (!window.IsChild()) {
     out += ", \"owner\": " + HandleNumber(window.owner);
     out += ", \"active\": " + Bool(GetActiveWindow() == window.handle);
+    out += ", \"menu\": " + DumpMenu(window.menu);
     out += ", \"painted\": [";
     for (std::size_t i = 0; i < window.painted.size(); ++i) {
       const DrawnText& text = window.painted[i].text;

@@ -1,10 +1,12 @@
 #include "platform/user/control.h"
 
+#include <cctype>
 #include <cstdint>
 #include <map>
 
 #include "platform/gdi/gdi_object.h"
 #include "platform/user/dialog.h"
+#include "platform/user/menu.h"
 #include "platform/user/window_manager.h"
 
 namespace platform {
@@ -60,6 +62,15 @@ namespace platform {
 LRESULT CALLBACK ButtonWindowProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticWindowProc(HWND, UINT, WPARAM, LPARAM);
 
+int MnemonicOf(const std::string& text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return std::tolower(static_cast<unsigned char>(text[i + 1]));
+    ++i;
+  }
+  return 0;
+}
+
 HBRUSH SystemColorBrush(int index) {
   static std::map<std::pair<int, COLORREF>, HBRUSH> brushes;
   COLORREF color = GetSysColor(index);
@@ -71,6 +82,7 @@ HBRUSH SystemColorBrush(int index) {
 void RegisterSystemClasses() {
   if (SystemClassesRegistered()) return;
   SystemClassesRegistered() = true;
+  RegisterMenuClasses();
   struct Builtin {
     const char* name;
     WNDPROC procedure;

@@ -3,6 +3,7 @@
 #define TRAWL_PLATFORM_USER_CONTROL_H
 
 #include <memory>
+#include <string>
 
 #include "platform/user/window.h"
 
@@ -30,6 +31,9 @@ HFONT FontOrSystem(HFONT font);
 // Draws the classic raised or sunken edge inside RECT: light top-left, dark bottom-right (or the
 // other way round when SUNKEN). Leaves RECT shrunk by the edge.
 void DrawEdge3d(HDC dc, RECT* rect, bool sunken);
+
+// The character marked with "&" in TEXT ("&&" is a plain "&"), lower-cased, or 0.
+int MnemonicOf(const std::string& text);
 
 // A solid brush of system colour INDEX, kept for the life of the program (never delete it).
 HBRUSH SystemColorBrush(int index);

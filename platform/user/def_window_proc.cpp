@@ -4,6 +4,7 @@
 
 #include "platform/display/display.h"
 #include "platform/user/control.h"
+#include "platform/user/menu.h"
 #include "platform/user/window_manager.h"
 
 namespace platform {
@@ -57,9 +58,15 @@ void DrawFrame(Window& window) {
     SelectObject(dc, old);
     DeleteObject(captionFont);
   }
+  if (!window.IsChild() && window.menu) DrawMenuBarInto(window, dc, window.menuHighlight);
   DeleteObject(border);
   DeleteObject(line);
   DeleteDC(dc);
+}
+
+bool& AltAlone() {
+  static bool alone = false;
+  return alone;
 }
 
 void EraseBackground(Window& window, HDC dc) {
@@ -132,14 +139,44 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
         case SC_CLOSE: SendMessage(handle, WM_CLOSE, 0, 0); break;
         case SC_MINIMIZE: ShowWindow(handle, SW_MINIMIZE); break;
         case SC_RESTORE: ShowWindow(handle, SW_RESTORE); break;
+        case SC_KEYMENU:
+          if (!window->IsChild() && FindMenu(window->menu)) {
+            int item = lParam ? MenuBarItemForMnemonic(handle, static_cast<int>(lParam)) : 0;
+            if (item < 0) MessageBeep(0);
+            else TrackMenuBar(handle, item, lParam != 0);
+          } else if (lParam) {
+            MessageBeep(0);
+          }
+          break;
         default: break;
       }
       return 0;
-    case WM_SYSKEYDOWN:
+    case WM_SYSKEYDOWN: {
+      HWND top = TopLevelOf(window)->handle;
+      // Alt pressed and released alone selects the menu bar; any other key cancels that.
+      AltAlone() = wParam == VK_MENU && !(HIWORD(lParam) & 0x4000);
       // Alt+F4 closes the top-level window through its system menu command.
-      if (wParam == VK_F4 && (HIWORD(lParam) & 0x2000)) {
-        HWND top = TopLevelOf(window)->handle;
-        PostMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+      if (wParam == VK_F4 && (HIWORD(lParam) & 0x2000)) PostMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+      if (wParam == VK_F10) SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
+      return 0;
+    }
+    case WM_SYSKEYUP:
+      if (wParam == VK_MENU && AltAlone()) {
+        AltAlone() = false;
+        SendMessage(TopLevelOf(window)->handle, WM_SYSCOMMAND, SC_KEYMENU, 0);
+      }
+      return 0;
+    case WM_SYSCHAR:
+      // Alt+letter: the menu bar item with that mnemonic.
+      if (wParam != ' ') SendMessage(TopLevelOf(window)->handle, WM_SYSCOMMAND, SC_KEYMENU, wParam);
+      return 0;
+    case WM_NCLBUTTONDOWN:
+      if (wParam == HTMENU) {
+        POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        std::vector<RECT> items = MenuBarItemRects(*window);
+        POINT local{point.x - window->rect.left, point.y - window->rect.top};
+        for (std::size_t i = 0; i < items.size(); ++i)
+          if (PtInRect(&items[i], local)) TrackMenuBar(handle, static_cast<int>(i), true, true);
       }
       return 0;
     case WM_ACTIVATE:
@@ -168,6 +205,9 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
       POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
       RECT frame = ScreenRect(*window);
       if (!PtInRect(&frame, point)) return HTNOWHERE;
+      RECT bar = MenuBarRect(*window);
+      OffsetRect(&bar, frame.left, frame.top);
+      if (PtInRect(&bar, point)) return HTMENU;
       ScreenToClient(handle, &point);
       RECT client;
       GetClientRect(handle, &client);

@@ -35,16 +35,6 @@ bool IsPushButton(HWND control) {
   return control && (DialogCode(control) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
 }
 
-// The character marked with "&" in TEXT, lower-cased, or 0.
-int Mnemonic(const std::string& text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '&') continue;
-    if (text[i + 1] != '&') return std::tolower(static_cast<unsigned char>(text[i + 1]));
-    ++i;
-  }
-  return 0;
-}
-
 // Handles the mnemonic CHARACTER in DIALOG: clicks the button or focuses the control it marks
 // (for a static text, the control after it). Returns true when a control had it.
 bool HandleMnemonic(HWND dialog, int character) {
@@ -55,7 +45,7 @@ bool HandleMnemonic(HWND dialog, int character) {
     if (controls[i]->handle == GetFocus()) start = i + 1;
   for (std::size_t n = 0; n < controls.size(); ++n) {
     Window* control = controls[(start + n) % controls.size()];
-    if (!Usable(*control) || Mnemonic(control->text) != wanted) continue;
+    if (!Usable(*control) || MnemonicOf(control->text) != wanted) continue;
     UINT code = DialogCode(control->handle);
     if (code & DLGC_STATIC) {
       if ((control->style & 0x0F) == SS_ICON || (control->style & SS_NOPREFIX)) continue;

@@ -93,6 +93,14 @@ bool PostMouseClickOn(HWND handle, POINT point, MouseAction action) {
   if (GetActiveWindow() != top->handle &&
       SendMessage(handle, WM_MOUSEACTIVATE, 0, 0) == MA_ACTIVATE)
     SetActiveWindow(top->handle);
+  // A press on the frame (the menu bar, the caption) is a non-client click.
+  LRESULT hit = SendMessage(handle, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+  if (hit != HTCLIENT && hit != HTNOWHERE) {
+    LPARAM screen = MAKELPARAM(point.x, point.y);
+    Post(handle, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), screen, point);
+    Post(handle, WM_NCLBUTTONUP, static_cast<WPARAM>(hit), screen, point);
+    return true;
+  }
   POINT local = point;
   ScreenToClient(handle, &local);
   LPARAM at = MAKELPARAM(local.x, local.y);

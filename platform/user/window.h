@@ -59,6 +59,7 @@ struct Window {
   cairo_surface_t* surface = nullptr;
   std::vector<PaintedText> painted;
   HWND lastFocus = nullptr;  // the focus to give back when the window is activated again
+  int menuHighlight = -1;    // the menu bar item shown selected while the menu is tracked
 
   ~Window();
   bool IsChild() const { return (style & WS_CHILD) != 0; }

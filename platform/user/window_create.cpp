@@ -71,6 +71,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
     // An owned window's owner is the top-level window of the window given.
     if (parent) made->owner = TopLevelOf(parent)->handle;
     made->menu = menu;
+    if (!menu && !windowClass->menuName.empty())
+      made->menu = LoadMenu(instance, windowClass->menuName.c_str());
   }
   if (x == CW_USEDEFAULT) {
     if (child) {
@@ -141,6 +143,11 @@ BOOL DestroyWindow(HWND handle) {
     SendMessage(window->parent, WM_PARENTNOTIFY, WM_DESTROY,
                 MAKELPARAM(reinterpret_cast<std::uintptr_t>(handle), window->id));
   SendDestroy(handle);
+  // A window's menu bar goes with it.
+  if ((window = FindWindowObject(handle)) && !window->IsChild() && window->menu) {
+    DestroyMenu(window->menu);
+    window->menu = nullptr;
+  }
   FreeWindowTree(handle);
   return TRUE;
 }

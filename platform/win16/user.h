@@ -58,6 +58,7 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WM_NCACTIVATE 0x0086
 #define WM_GETDLGCODE 0x0087
 #define WM_NCLBUTTONDOWN 0x00A1
+#define WM_NCLBUTTONUP 0x00A2
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102
@@ -359,6 +360,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 #define HTCLIENT 1
 #define HTCAPTION 2
 #define HTNOWHERE 0
+#define HTMENU 5
 
 // ---------------------------------------------------------------------------------------------
 // Focus and activation
@@ -671,6 +673,82 @@ void CheckRadioButton(HWND dialog, int first, int last, int check);
 
 // Plays the system sound for TYPE (an MB_ICON value, or -1 for a plain beep).
 void MessageBeep(UINT type);
+
+// ---------------------------------------------------------------------------------------------
+// Menus and accelerators
+// ---------------------------------------------------------------------------------------------
+
+TRAWL_DECLARE_HANDLE(HACCEL);
+// An unsigned integer wide enough for a handle: a menu command or a popup menu's handle.
+typedef std::uintptr_t UINT_PTR;
+
+#define MF_INSERT 0x0000
+#define MF_CHANGE 0x0080
+#define MF_APPEND 0x0100
+#define MF_DELETE 0x0200
+#define MF_REMOVE 0x1000
+#define MF_BYCOMMAND 0x0000
+#define MF_BYPOSITION 0x0400
+#define MF_SEPARATOR 0x0800
+#define MF_ENABLED 0x0000
+#define MF_GRAYED 0x0001
+#define MF_DISABLED 0x0002
+#define MF_UNCHECKED 0x0000
+#define MF_CHECKED 0x0008
+#define MF_STRING 0x0000
+#define MF_POPUP 0x0010
+#define MF_MENUBARBREAK 0x0020
+#define MF_MENUBREAK 0x0040
+#define MF_HELP 0x4000
+
+// Creates an empty menu bar or popup menu. Returns NULL when no handle is left.
+HMENU CreateMenu();
+HMENU CreatePopupMenu();
+// Destroys MENU and its popups. Returns FALSE for a bad handle.
+BOOL DestroyMenu(HMENU menu);
+// Makes a new menu from the registered MENU resource NAME, or NULL.
+HMENU LoadMenu(HINSTANCE instance, LPCSTR name);
+HMENU GetMenu(HWND window);
+// Gives WINDOW the menu bar MENU (NULL: none) and redraws the frame. Returns FALSE for a bad
+// window or menu.
+BOOL SetMenu(HWND window, HMENU menu);
+// Redraws WINDOW's menu bar after its items changed.
+void DrawMenuBar(HWND window);
+// The popup at POSITION of MENU, or NULL when that item is no popup.
+HMENU GetSubMenu(HMENU menu, int position);
+// The number of items, or -1 for a bad handle.
+int GetMenuItemCount(HMENU menu);
+// The command of the item at POSITION; -1 for a popup, a separator's 0, or -1 when there is no
+// such item.
+UINT GetMenuItemID(HMENU menu, int position);
+// Copies at most SIZE - 1 characters of the item's text (the item ITEM by command, searched in
+// popups too, or with MF_BYPOSITION at that position) and returns how many; 0 when there is no
+// such item.
+int GetMenuString(HMENU menu, UINT item, LPSTR buffer, int size, UINT flags);
+// The item's flags (MF_CHECKED, MF_GRAYED, MF_DISABLED, MF_SEPARATOR, MF_POPUP, ...; for a popup
+// the number of its items in the high byte), or -1 when there is no such item.
+UINT GetMenuState(HMENU menu, UINT item, UINT flags);
+// Add, insert (before ITEM), change and delete items. NEW_ITEM is the command, or with MF_POPUP
+// the popup menu's handle; TEXT is ignored for separators. DeleteMenu destroys a popup it
+// removes, RemoveMenu does not. Each returns FALSE when there is no such item or menu.
+BOOL AppendMenu(HMENU menu, UINT flags, UINT_PTR newItem, LPCSTR text);
+BOOL InsertMenu(HMENU menu, UINT item, UINT flags, UINT_PTR newItem, LPCSTR text);
+BOOL ModifyMenu(HMENU menu, UINT item, UINT flags, UINT_PTR newItem, LPCSTR text);
+BOOL DeleteMenu(HMENU menu, UINT item, UINT flags);
+BOOL RemoveMenu(HMENU menu, UINT item, UINT flags);
+// Set MF_CHECKED or MF_UNCHECKED, or MF_ENABLED, MF_GRAYED or MF_DISABLED, on an item; return
+// its previous state (MF_CHECKED or MF_UNCHECKED; MF_ENABLED, MF_GRAYED or MF_DISABLED), or -1
+// when there is no such item.
+int CheckMenuItem(HMENU menu, UINT item, UINT flags);
+int EnableMenuItem(HMENU menu, UINT item, UINT flags);
+
+// Makes an accelerator table from the registered ACCELERATORS resource NAME, or NULL.
+HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name);
+// When MESSAGE is a key (WM_KEYDOWN, WM_SYSKEYDOWN, WM_CHAR, WM_SYSCHAR) that TABLE maps to a
+// command, with exactly the Shift, Ctrl and Alt states the entry names, sends WM_COMMAND
+// (wParam the command, HIWORD(lParam) 1) to WINDOW and returns TRUE; a command whose item in
+// WINDOW's menu is greyed or disabled is swallowed without WM_COMMAND. Otherwise returns FALSE.
+int TranslateAccelerator(HWND window, HACCEL table, MSG* message);
 
 // ---------------------------------------------------------------------------------------------
 // Message boxes

@@ -49,8 +49,10 @@ LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   if (message == WM_NCCREATE && !Names().count(window))
     Names()[window] = reinterpret_cast<const CREATESTRUCT*>(lParam)->lpszName;
   auto named = Names().find(window);
-  Log().push_back((named == Names().end() ? std::string("?") : named->second) + ":" +
-                  MessageName(message));
+  std::string entry = (named == Names().end() ? std::string("?") : named->second) + ":" +
+                      MessageName(message);
+  if (message == WM_COMMAND) entry += " " + std::to_string(wParam);
+  Log().push_back(entry);
   return DefWindowProc(window, message, wParam, lParam);
 }
 

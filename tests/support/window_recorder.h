@@ -17,7 +17,8 @@
 
 namespace usertest {
 
-// "name:MESSAGE" for each message a recording window received, in order.
+// "name:MESSAGE" for each message a recording window received, in order; WM_COMMAND is logged
+// with its wParam ("main:COMMAND 402").
 std::vector<std::string>& Log();
 // Names a window for the log. Recording windows are named after their creation title.
 void Name(HWND window, const std::string& name);

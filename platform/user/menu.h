@@ -1,0 +1,49 @@
+// Menus: the items behind HMENU, the menu bar's layout in a window's frame, and menu tracking.
+// Internal to the platform.
+#ifndef TRAWL_PLATFORM_USER_MENU_H
+#define TRAWL_PLATFORM_USER_MENU_H
+
+#include <string>
+#include <vector>
+
+#include "platform/user/window.h"
+
+namespace platform {
+
+struct MenuItem {
+  std::string text;  // "&" marks the mnemonic; "\t" separates an accelerator's name
+  UINT id = 0;       // the command (0 for separators and popups)
+  UINT flags = 0;    // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP, MF_SEPARATOR, ...
+  HMENU popup = nullptr;
+};
+
+struct Menu {
+  bool isPopup = false;
+  std::vector<MenuItem> items;
+};
+
+// The menu behind HANDLE, or nullptr.
+Menu* FindMenu(HMENU handle);
+
+// The menu bar's rectangle in WINDOW's frame coordinates (empty without a menu).
+RECT MenuBarRect(const Window& window);
+// The rectangles of the bar's items, in WINDOW's frame coordinates.
+std::vector<RECT> MenuBarItemRects(const Window& window);
+// Draws WINDOW's menu bar into DC (a frame device context), HIGHLIGHT being the index of the item
+// shown selected (-1: none).
+void DrawMenuBarInto(const Window& window, HDC dc, int highlight);
+
+// Runs menu tracking for the top-level window OWNER: starts at bar item START (opening its popup
+// when OPEN_POPUP), follows keys or the mouse, and posts WM_COMMAND for the item chosen. Returns
+// when a command was chosen or the menu was left. BY_MOUSE tells that a button press on the bar
+// started it, so the release of that press does not close the popup again.
+void TrackMenuBar(HWND owner, int start, bool openPopup, bool byMouse = false);
+// Registers the popup menu window class (part of RegisterSystemClasses).
+void RegisterMenuClasses();
+
+// The bar item of OWNER's menu whose mnemonic is CHARACTER, or -1.
+int MenuBarItemForMnemonic(HWND owner, int character);
+
+}  // namespace platform
+
+#endif
