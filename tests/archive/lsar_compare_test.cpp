@@ -1,0 +1,306 @@
+// The member lists of the LZH, ZOO and LBR readers against lsar (The Unarchiver), when it is
+// installed: names, sizes, dates, times and CRCs of the archives made at test time by lha and of
+// every fixture. Where the readers and lsar disagree by design, the exception is named below and
+// applied to lsar's side before the comparison:
+//
+//   LZH  a member size of 0 is shown as 1;
+//        a level-1 header's directory (kept in an extended header) is not joined to the name;
+//        directory entries of level-1 and level-2 headers are passed over;
+//        the first member of a method other than -lh... (-lz4-, -lz5-) ends the listing;
+//        a level-1 header made on Unix keeps the creator's local time in its fixed part (shown
+//        by the reader) and the Unix time in an extended header (shown by lsar): they may differ
+//        by whole hours.
+//   ZOO  members are listed under the 13-byte short name, upper-cased;
+//        lsar stops before an entry whose next position is 0 (nextzero.zoo), the reader lists it;
+//        loop.zoo is never given to lsar, which would read its endless chain for ever.
+//   LBR  names are upper-cased, and bit 7 of a name byte is cleared (lsar garbles such a name:
+//        docfiles.lbr, RCPCLED.DOC);
+//        lsar shows no size and no CRC for squeezed and crunched members;
+//        lsar shows CP/M dates a year late, so only the time of day is compared;
+//        the reader stops at the first free slot (freegap.lbr) and at the first CrLZH or unknown
+//        member type (with its box), where lsar reads on.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "archive/archive_dispatch.h"
+#include "tests/support/archive_maker.h"
+#include "tests/support/reader_run.h"
+
+namespace {
+
+using trawltest::ReaderRun;
+
+// One member as a list shows it; an empty field is not compared.
+struct Member {
+  std::string name;
+  std::string size;
+  std::string dateTime;  // "YYYY-MM-DD HH:MM:SS"
+  std::string crc;       // lower-case hexadecimal
+};
+
+// One entry of lsar -j: its keys and values (strings unquoted and unescaped).
+typedef std::map<std::string, std::string> LsarEntry;
+
+// Decodes the JSON string literal TEXT (without its quotes): \uXXXX below 256 gives that byte
+// (lsar writes raw name bytes that way), above it UTF-8.
+std::string Unescape(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 >= text.size()) {
+      out += text[i];
+      continue;
+    }
+    const char kind = text[++i];
+    if (kind == 'u' && i + 4 < text.size()) {
+      const unsigned code = std::stoul(text.substr(i + 1, 4), nullptr, 16);
+      i += 4;
+      if (code < 0x100) {
+        out += static_cast<char>(code);
+      } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+      } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+      }
+    } else {
+      out += kind == 'n' ? '\n' : kind == 't' ? '\t' : kind;
+    }
+  }
+  return out;
+}
+
+// The entries lsar -j lists for the host file PATH (none when lsar does not recognise it). lsar
+// writes one key per line, each entry's keys indented by six spaces.
+std::vector<LsarEntry> RunLsar(const std::filesystem::path& path) {
+  std::vector<LsarEntry> entries;
+  const std::string command = "lsar -j '" + path.string() + "' 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return entries;
+  char buffer[4096];
+  bool inEntry = false;
+  while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
+    std::string line = buffer;
+    while (!line.empty() && (line.back() == '\n' || line.back() == ',')) line.pop_back();
+    if (line == "    {") {
+      entries.emplace_back();
+      inEntry = true;
+    } else if (line == "    }") {
+      inEntry = false;
+    } else if (inEntry && line.rfind("      \"", 0) == 0) {
+      const size_t keyEnd = line.find("\": ", 7);
+      if (keyEnd == std::string::npos) continue;
+      std::string value = line.substr(keyEnd + 3);
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        value = Unescape(value.substr(1, value.size() - 2));
+      }
+      entries.back().emplace(line.substr(7, keyEnd - 7), value);
+    }
+  }
+  pclose(pipe);
+  return entries;
+}
+
+std::string Field(const LsarEntry& entry, const std::string& key) {
+  const auto found = entry.find(key);
+  return found == entry.end() ? "" : found->second;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+std::string Slashes(std::string name) {
+  std::replace(name.begin(), name.end(), '\\', '/');
+  return name;
+}
+
+// The CRC of ENTRY (the key ending in CRC16) as four hexadecimal digits, or empty.
+std::string Crc16Of(const LsarEntry& entry) {
+  for (const auto& [key, value] : entry) {
+    if (key.size() > 5 && key.compare(key.size() - 5, 5, "CRC16") == 0) {
+      char text[8];
+      std::snprintf(text, sizeof text, "%04lx", std::stoul(value));
+      return text;
+    }
+  }
+  return "";
+}
+
+// What the reader should list for ENTRY, with the exceptions of the file header applied; false
+// when the reader passes the entry over.
+bool Expect(const std::string& format, const std::string& fixture, size_t index,
+            const LsarEntry& entry, Member* member) {
+  member->name = Slashes(Field(entry, "XADFileName"));
+  member->size = Field(entry, "XADFileSize");
+  member->dateTime = Field(entry, "XADLastModificationDate").substr(0, 19);
+  member->crc = Crc16Of(entry);
+  if (format == "lzh") {
+    const std::string level = Field(entry, "LHAHeaderLevel");
+    if (level != "0" && Field(entry, "XADIsDirectory") == "1") return false;
+    if (level == "1") member->name = Field(entry, "LHAHeaderFileNameData");
+    if (member->size == "0") member->size = "1";
+  } else if (format == "zoo") {
+    member->name = Upper(Field(entry, "ZooShortnameData"));
+  } else if (format == "lbr") {
+    while (!member->name.empty() && member->name.back() == ' ') member->name.pop_back();
+    member->name = Upper(member->name);
+    if (fixture == "lbr/real/docfiles.lbr" && index == 1) member->name.clear();
+    if (member->crc.empty()) member->size.clear();
+    if (!member->dateTime.empty()) member->dateTime = "* " + member->dateTime.substr(11);
+  }
+  return true;
+}
+
+// Whether lsar reads past the point where the reader ends (the reader's list is then a prefix of
+// lsar's), and why.
+const std::map<std::string, const char*> kReaderEndsFirst = {
+    {"lbr/made/freegap.lbr", "a free slot ends the directory"},
+    {"lbr/made/crlzhmid.lbr", "a CrLZH member ends the library"},
+    {"lbr/made/vtext.lbr", "an unknown member type ends the library"},
+    {"lbr/real/crlzh20.lbr", "a CrLZH member ends the library"},
+    {"lzh/made/lz5mid.lzh", "an -lz5- member ends the listing"},
+    {"lzh/real/larclz4.lzh", "an -lz4- member ends the listing"},
+    {"lzh/real/larclz5.lzh", "an -lz5- member ends the listing"},
+    {"lzh/real/atarilz5.lzh", "an -lz5- member ends the listing"},
+};
+// Where lsar ends before the reader (lsar's list is then a prefix of the reader's), and why.
+const std::map<std::string, const char*> kLsarEndsFirst = {
+    {"zoo/made/nextzero.zoo", "lsar stops before the entry whose next position is 0"},
+};
+
+// Seconds since 1970 of "YYYY-MM-DD HH:MM:SS" read as UTC.
+long long Seconds(const std::string& text) {
+  std::tm parts = {};
+  if (sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &parts.tm_year, &parts.tm_mon, &parts.tm_mday,
+             &parts.tm_hour, &parts.tm_min, &parts.tm_sec) != 6) {
+    return 0;
+  }
+  parts.tm_year -= 1900;
+  parts.tm_mon -= 1;
+  return timegm(&parts);
+}
+
+// Compares one listed member with what lsar gives for it.
+void CompareMember(const std::string& context, const Member& listed, const Member& expected,
+                   bool unixLevel1) {
+  if (!expected.name.empty()) EXPECT_EQ(Slashes(listed.name), expected.name) << context;
+  if (!expected.size.empty()) EXPECT_EQ(listed.size, expected.size) << context;
+  if (!expected.crc.empty()) EXPECT_EQ(listed.crc, expected.crc) << context;
+  if (expected.dateTime.empty()) return;
+  if (expected.dateTime[0] == '*') {
+    EXPECT_EQ(listed.dateTime.substr(10), expected.dateTime.substr(1)) << context;
+  } else if (unixLevel1) {
+    const long long difference = Seconds(listed.dateTime) - Seconds(expected.dateTime);
+    const long long offHour = ((difference % 3600) + 3600) % 3600;
+    EXPECT_TRUE(std::llabs(difference) <= 14 * 3600 && (offHour <= 1 || offHour >= 3599))
+        << context << ": " << listed.dateTime << " against " << expected.dateTime;
+  } else {
+    EXPECT_EQ(listed.dateTime, expected.dateTime) << context;
+  }
+}
+
+// The reader's list as members: "NAME SIZE DATE TIME CRC:xxxx", the name possibly with spaces.
+std::vector<Member> ReaderMembers(const ReaderRun& run) {
+  std::vector<Member> members;
+  for (const std::string& line : run.Listed()) {
+    std::vector<size_t> spaces;
+    for (size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == ' ') spaces.push_back(i);
+    }
+    if (spaces.size() < 4) continue;
+    const size_t n = spaces.size();
+    Member member;
+    member.name = line.substr(0, spaces[n - 4]);
+    member.size = line.substr(spaces[n - 4] + 1, spaces[n - 3] - spaces[n - 4] - 1);
+    member.dateTime = line.substr(spaces[n - 3] + 1, spaces[n - 1] - spaces[n - 3] - 1);
+    member.crc = line.substr(spaces[n - 1] + 5);
+    members.push_back(member);
+  }
+  return members;
+}
+
+// Runs the reader and lsar over the archive ARCHIVE (a host file) and compares their lists.
+void CompareWithLsar(const std::string& fixture, const std::filesystem::path& archive) {
+  const std::string format = fixture.substr(0, 3);
+  ReaderRun run;
+  run.AddFile(archive, "ARCHIVE." + format);
+  ListArchive(format.c_str(), ("ARCHIVE." + format).c_str(), preparedPattern);
+  const std::vector<Member> listed = ReaderMembers(run);
+
+  std::vector<Member> expected;
+  std::vector<bool> unixLevel1;
+  const std::vector<LsarEntry> entries = RunLsar(archive);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    Member member;
+    if (Expect(format, fixture, i, entries[i], &member)) {
+      expected.push_back(member);
+      unixLevel1.push_back(Field(entries[i], "LHAHeaderLevel") == "1" &&
+                           Field(entries[i], "LHAOS") == "85");
+    }
+  }
+
+  size_t compared = expected.size();
+  if (kReaderEndsFirst.count(fixture)) {
+    EXPECT_LT(listed.size(), expected.size()) << fixture << ": " << kReaderEndsFirst.at(fixture);
+    compared = std::min(compared, listed.size());
+  } else if (kLsarEndsFirst.count(fixture)) {
+    EXPECT_GT(listed.size(), expected.size()) << fixture << ": " << kLsarEndsFirst.at(fixture);
+  } else {
+    EXPECT_EQ(listed.size(), expected.size()) << fixture;
+  }
+  for (size_t i = 0; i < compared && i < listed.size(); ++i) {
+    CompareMember(fixture + " member " + std::to_string(i), listed[i], expected[i],
+                  unixLevel1[i]);
+  }
+}
+
+bool HaveLsar() { return trawltest::ArchiveMaker::Have("lsar"); }
+
+TEST(LsarCompareTest, FixturesListAsLsarListsThem) {
+  if (!HaveLsar()) GTEST_SKIP() << "lsar (package unar) is not installed";
+  const std::filesystem::path root = std::filesystem::path(TRAWL_FIXTURES_DIR) / "archives";
+  std::vector<std::string> fixtures;
+  for (const char* format : {"lzh", "zoo", "lbr"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / format)) {
+      const std::string relative = std::filesystem::relative(entry.path(), root).string();
+      if (entry.is_regular_file() && entry.path().extension() == std::string(".") + format &&
+          relative != "zoo/made/loop.zoo") {
+        fixtures.push_back(relative);
+      }
+    }
+  }
+  std::sort(fixtures.begin(), fixtures.end());
+  ASSERT_GT(fixtures.size(), 40u);
+  for (const std::string& fixture : fixtures) CompareWithLsar(fixture, root / fixture);
+}
+
+TEST(LsarCompareTest, LhaArchivesOfEachLevelListAsLsarListsThem) {
+  if (!HaveLsar() || !trawltest::ArchiveMaker::Have("lha")) {
+    GTEST_SKIP() << "lsar (package unar) or lha (jlha-utils) is not installed";
+  }
+  trawltest::ArchiveMaker maker;
+  for (const char* level : {"a0", "a1", "a2"}) {
+    const std::string archive = std::string("made-") + level + ".lzh";
+    maker.Make(std::string("lha ") + level + " " + archive +
+                   " HELLO.TXT EMPTY.DAT lower.txt ABCDEFGHI.TXT ABCDEFGHIJ.TXT SUB/INNER.TXT "
+                   "RANDOM.BIN",
+               archive);
+    CompareWithLsar("lzh/" + archive, maker.folder() / archive);
+  }
+}
+
+}  // namespace
