@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "archive/archive_dispatch.h"
 #include "archive/archive_reader.h"
 #include "tests/support/archive_cases.h"
 #include "tests/support/archive_maker.h"
@@ -90,20 +91,25 @@ TEST(ArcReader, ListsWhatArcWritesToday) {
   ArchiveMaker maker;
   ReaderRun run;
   // arc keeps names of up to 12 characters, drops the directory part and sorts the members.
-  run.AddBytes("MADE.ARC", maker.Make("timeout 20 arc a made.arc HELLO.TXT EMPTY.DAT lower.txt "
-                                      "SUB/INNER.TXT RANDOM.BIN",
-                                      "made.arc"));
+  std::string made = maker.Make("timeout 20 arc a made.arc HELLO.TXT EMPTY.DAT lower.txt "
+                                "SUB/INNER.TXT RANDOM.BIN",
+                                "made.arc");
+  run.AddBytes("MADE.ARC", made);
+  run.AddBytes("MADE.PAK", made);  // PAK archives share the layout
   EXPECT_EQ(run.List(ListArcArchive, "MADE.ARC"), WalkContinue);
+  EXPECT_EQ(ListArchive("pak", "MADE.PAK", preparedPattern), WalkContinue);
   std::vector<std::string> names;
   for (const auto& member : run.tested()) {
     names.push_back(member.name + " " + std::to_string(member.size) + " " +
                     trawltest::FormatDosDateTime(member.date, member.time));
   }
-  EXPECT_THAT(names, ::testing::ElementsAre("EMPTY.DAT 0 1994-06-15 13:45:30",
-                                            "HELLO.TXT 560 1994-06-15 13:45:30",
-                                            "INNER.TXT 110 1994-06-15 13:45:30",
-                                            "RANDOM.BIN 3000 1994-06-15 13:45:30",
-                                            "lower.txt 16 1994-06-15 13:45:30"));
+  const std::vector<std::string> expected = {
+      "EMPTY.DAT 0 1994-06-15 13:45:30", "HELLO.TXT 560 1994-06-15 13:45:30",
+      "INNER.TXT 110 1994-06-15 13:45:30", "RANDOM.BIN 3000 1994-06-15 13:45:30",
+      "lower.txt 16 1994-06-15 13:45:30"};
+  std::vector<std::string> twice = expected;
+  twice.insert(twice.end(), expected.begin(), expected.end());
+  EXPECT_EQ(names, twice);
   EXPECT_THAT(run.boxes(), IsEmpty());
 }
 
