@@ -75,6 +75,28 @@ std::string WriteTemporary(const std::string& path, const std::string& text, mod
   return name;
 }
 
+bool LockExclusive(int fd) {
+  while (flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+// Takes the writers' lock of FOLDER: an flock of the folder itself, or where the file system
+// cannot lock a folder opened for reading (some network file systems), of the lock file
+// ".profile-lock" in it. Returns the descriptor that holds the lock, or -1.
+int LockFolder(const std::string& folder) {
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (LockExclusive(fd)) return fd;
+  close(fd);
+  fd = open((folder + "/.profile-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  if (LockExclusive(fd)) return fd;
+  close(fd);
+  return -1;
+}
+
 }  // namespace
 
 ProfileText ReadProfileFile(const std::string& hostPath) {
@@ -88,12 +110,9 @@ ProfileText ReadProfileFile(const std::string& hostPath) {
 bool UpdateProfileFile(const std::string& hostPath,
                        const std::function<void(ProfileText&)>& edit) {
   std::string target = ResolveLink(hostPath);
-  Descriptor folder(open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() < 0) return false;
-  while (flock(folder.get(), LOCK_EX) != 0) {
-    if (errno != EINTR) return false;
-  }
-  // The lock is released when FOLDER is closed.
+  Descriptor lock(LockFolder(FolderOf(target)));
+  if (lock.get() < 0) return false;
+  // The lock is released when LOCK is closed.
   ProfileText profile = ReadProfileFile(target);
   edit(profile);
 

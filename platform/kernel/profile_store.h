@@ -4,7 +4,7 @@
 // folder, flushed, then renamed over it), so a reader sees either the old or the new file. Writers
 // of one folder serialise their read-modify-write on an flock of the folder itself, so two
 // processes writing keys of one file at the same moment both land, and no lock file is left
-// behind.
+// behind (except on file systems that cannot lock a folder: there ".profile-lock" is used).
 #ifndef TRAWL_PLATFORM_KERNEL_PROFILE_STORE_H
 #define TRAWL_PLATFORM_KERNEL_PROFILE_STORE_H
 
