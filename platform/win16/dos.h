@@ -11,7 +11,7 @@
 //
 // DOS error codes returned by these routines:
 //   2  file not found      3  path not found      5  access denied
-//   15 invalid drive       18 no more files       21 drive not ready
+//   15 invalid drive       18 no more files
 #ifndef TRAWL_PLATFORM_WIN16_DOS_H
 #define TRAWL_PLATFORM_WIN16_DOS_H
 
@@ -67,8 +67,8 @@ void _dos_setdrive(unsigned drive, unsigned* driveCount);
 
 // Copies the current directory of DRIVE (0 = the current drive, 1 = A:) as a full DOS path
 // ("C:\" at the root, "C:\DOCS" below it) into BUFFER of SIZE bytes. Returns BUFFER, or NULL when
-// the drive does not exist, holds no medium (its host folder is missing), or the path needs more
-// than SIZE bytes with its terminator.
+// BUFFER is null, the drive does not exist, it holds no medium (its host folder is missing), or
+// the path needs more than SIZE bytes with its terminator.
 char* _getdcwd(int drive, char* buffer, int size);
 // _getdcwd for the current drive.
 char* _getcwd(char* buffer, int size);
