@@ -113,9 +113,15 @@ bool Reserve(Block& block, size_t bytes) {
   return true;
 }
 
+// Whether a block may grow from OLD_SIZE to NEW_SIZE bytes: within the heap limit, or without
+// one, within the host's available memory (checked only for large steps, which would otherwise
+// be zero-filled page by page into the out-of-memory killer).
 bool Fits(std::uint64_t oldSize, std::uint64_t newSize) {
-  std::optional<std::uint64_t> left = BytesLeft();
-  return !left || newSize <= oldSize || newSize - oldSize <= *left;
+  constexpr std::uint64_t kLargeStep = 64u << 20;
+  if (newSize <= oldSize) return true;
+  std::uint64_t growth = newSize - oldSize;
+  if (std::optional<std::uint64_t> left = BytesLeft()) return growth <= *left;
+  return growth < kLargeStep || growth <= AvailableMemory();
 }
 
 }  // namespace

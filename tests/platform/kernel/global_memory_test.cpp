@@ -113,7 +113,12 @@ TEST_F(GlobalMemoryTest, HeapLimitCapsAllocations) {
 }
 
 TEST_F(GlobalMemoryTest, WithoutALimitReportsTheMachinesMemory) {
-  EXPECT_GT(GlobalCompact(0), 1u << 20);
+  DWORD available = GlobalCompact(0);
+  EXPECT_GT(available, 1u << 20);
+  // More than the machine has is refused rather than left to the out-of-memory killer.
+  if (available < 0xC0000000u) {
+    EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, available + 0x30000000u), nullptr);
+  }
 }
 
 }  // namespace
