@@ -113,7 +113,9 @@ HFILE OpenFile(LPCSTR path, OFSTRUCT* of, UINT style) {
   if (path == nullptr || *path == '\0') return Fail(of, kFileNotFound);
 
   std::string hostPath;
-  if (int error = platform::DosToHostPath(path, hostPath)) return Fail(of, static_cast<UINT>(error));
+  if (int error = platform::DosToHostPath(path, hostPath)) {
+    return Fail(of, static_cast<UINT>(error));
+  }
   if (of != nullptr) {
     std::string dosPath;
     if (!platform::HostToDosPath(hostPath, dosPath)) dosPath = path;

@@ -219,7 +219,8 @@ std::string DefaultSystemIni() {
          ";F=/mnt/nas\n"
          "\n"
          "[Codepages]\n"
-         "; The OEM and ANSI code pages: UTF-8 (the default), or 437 and 1252 for the classic pair.\n"
+         "; The OEM and ANSI code pages: UTF-8 (the default), or 437 and 1252, the classic\n"
+         "; pair.\n"
          ";OEM=UTF-8\n"
          ";ANSI=UTF-8\n";
 }

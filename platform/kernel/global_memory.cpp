@@ -1,9 +1,9 @@
 // The global heap: moveable blocks behind a handle table.
 //
-// A handle is a slot number (from 1) and the slot's generation, so a freed or invented handle is refused
-// rather than dereferenced. Each block keeps hidden slack: growing reuses it, and when it runs
-// out the capacity doubles, so growing a block step by step is amortised constant time and its
-// address changes only on the rare steps that reallocate.
+// A handle is a slot number (from 1) and the slot's generation, so a freed or invented handle is
+// refused rather than dereferenced. Each block keeps hidden slack: growing reuses it, and when it
+// runs out the capacity doubles, so growing a block step by step is amortised constant time and
+// its address changes only on the rare steps that reallocate.
 #include <sys/sysinfo.h>
 
 #include <algorithm>
@@ -99,7 +99,8 @@ bool Reserve(Block& block, size_t bytes) {
   if (std::optional<std::uint64_t> left = BytesLeft()) {
     // Slack never takes memory that the limit would refuse to a caller.
     std::uint64_t room = block.size + *left;
-    capacity = static_cast<size_t>(std::max<std::uint64_t>(bytes, std::min<std::uint64_t>(capacity, room)));
+    capacity = static_cast<size_t>(
+        std::max<std::uint64_t>(bytes, std::min<std::uint64_t>(capacity, room)));
     capacity = std::max(capacity, kMinimumCapacity);
   }
   char* data = static_cast<char*>(std::realloc(block.data, capacity));

@@ -63,7 +63,9 @@ const std::string& ProgramHostPath() {
 }
 
 std::string SystemSetting(const char* section, const char* key, const char* defaultValue) {
-  if (!cachedSystemIni) cachedSystemIni = ReadProfileFile(WindowsDirectoryHostPath() + "/SYSTEM.INI");
+  if (!cachedSystemIni) {
+    cachedSystemIni = ReadProfileFile(WindowsDirectoryHostPath() + "/SYSTEM.INI");
+  }
   std::optional<std::string> value = cachedSystemIni->Value(section, key);
   return value ? *value : std::string(defaultValue != nullptr ? defaultValue : "");
 }

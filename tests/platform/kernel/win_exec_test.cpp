@@ -27,7 +27,8 @@ TEST(CommandLineTest, SplitsAtSpacesWithQuotesGrouping) {
       {"prog \"\" x", {"prog", "", "x"}},
       {"prog \"unclosed arg", {"prog", "unclosed arg"}},
       {"C:\\DIR\\P.EXE \"C:\\MY DIR\\\" x", {"C:\\DIR\\P.EXE", "C:\\MY DIR\\", "x"}},
-      {"prog ; rm -rf / | cat $HOME `id`", {"prog", ";", "rm", "-rf", "/", "|", "cat", "$HOME", "`id`"}},
+      {"prog ; rm -rf / | cat $HOME `id`",
+       {"prog", ";", "rm", "-rf", "/", "|", "cat", "$HOME", "`id`"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(platform::SplitCommandLine(c.line), c.expected) << c.line;
