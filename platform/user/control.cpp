@@ -61,6 +61,7 @@ namespace platform {
 
 LRESULT CALLBACK ButtonWindowProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticWindowProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK EditWindowProc(HWND, UINT, WPARAM, LPARAM);
 
 int MnemonicOf(const std::string& text) {
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
@@ -92,6 +93,7 @@ void RegisterSystemClasses() {
       {kDialogClassName, DefDlgProc, CS_DBLCLKS | CS_SAVEBITS, 0},
       {"Button", ButtonWindowProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 0},
       {"Static", StaticWindowProc, 0, 0},
+      {"Edit", EditWindowProc, CS_DBLCLKS, 0},
   };
   for (const Builtin& builtin : builtins) {
     WNDCLASS info{};

@@ -38,6 +38,9 @@ int MnemonicOf(const std::string& text);
 // A solid brush of system colour INDEX, kept for the life of the program (never delete it).
 HBRUSH SystemColorBrush(int index);
 
+// True while the 3-D look is registered (Ctl3dRegister to Ctl3dUnregister).
+bool& ThreeDLook();
+
 // Registers the platform's own window classes (the dialog class and the controls) unless they
 // are registered already.
 void RegisterSystemClasses();

@@ -216,11 +216,16 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_CTLCOLOR: {
-      // Controls draw on the window colour with the window-text colour.
+      // Controls draw on the window colour with the window-text colour; with the 3-D look,
+      // dialogs, their labels and buttons stand on the button face instead.
       HDC dc = reinterpret_cast<HDC>(static_cast<std::uintptr_t>(wParam));
-      SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+      int kind = HIWORD(lParam);
+      bool face = ThreeDLook() && (kind == CTLCOLOR_DLG || kind == CTLCOLOR_STATIC ||
+                                   kind == CTLCOLOR_BTN || kind == CTLCOLOR_MSGBOX);
+      int color = face ? COLOR_BTNFACE : COLOR_WINDOW;
+      SetBkColor(dc, GetSysColor(color));
       SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-      return static_cast<LRESULT>(reinterpret_cast<std::uintptr_t>(SystemColorBrush(COLOR_WINDOW)));
+      return static_cast<LRESULT>(reinterpret_cast<std::uintptr_t>(SystemColorBrush(color)));
     }
     default:
       return 0;

@@ -7,6 +7,7 @@
 
 #include "platform/display/display.h"
 #include "platform/gdi/device_context.h"
+#include "platform/user/caret.h"
 #include "platform/user/window_manager.h"
 
 namespace platform {
@@ -160,6 +161,7 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
   SetRectEmpty(&window->update);
   window->erase = false;
   ForgetPaintedText(*window, &paint->rcPaint);
+  HideCaretForPaint(handle);
   paint->hdc = WindowDC(*window, paint->rcPaint);
   if (erase) paint->fErase = !SendMessage(handle, WM_ERASEBKGND, static_cast<WPARAM>(reinterpret_cast<std::uintptr_t>(paint->hdc)), 0);
   return paint->hdc;
@@ -167,6 +169,7 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
 
 void EndPaint(HWND handle, const PAINTSTRUCT* paint) {
   if (paint) DeleteDC(paint->hdc);
+  ShowCaretAfterPaint(handle);
   if (Window* window = FindWindowObject(handle)) PresentWindow(*window);
 }
 

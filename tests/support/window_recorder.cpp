@@ -82,6 +82,20 @@ WindowTest::WindowTest() : windir_("TRAWLER_WINDIR", dir_.path().string()) {
   RegisterClass(&recorder);
 }
 
+int WindowTest::RunScript(const std::string& script) {
+  int status = -1;
+  platform::SetEndProgramHookForTests([&status](int code) { status = code; });
+  platform::StartAutomationForTests(script);
+  MSG message;
+  while (GetMessage(&message, nullptr, 0, 0)) {
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+  }
+  platform::StopAutomationForTests();
+  platform::SetEndProgramHookForTests(nullptr);
+  return status;
+}
+
 WindowTest::~WindowTest() {
   platform::StopAutomationForTests();
   platform::ResetWindowManagerForTests();

@@ -36,6 +36,10 @@ class WindowTest : public ::testing::Test {
   WindowTest();
   ~WindowTest() override;
 
+  // Runs a program's message loop (TranslateMessage, DispatchMessage) while the automation SCRIPT
+  // runs, until the script ends; returns the exit status the script ended with.
+  int RunScript(const std::string& script);
+
   // A recording window titled and named NAME.
   HWND Make(const std::string& name, DWORD style, HWND parent = nullptr, int id = 0,
             RECT rect = {10, 20, 210, 170});

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "tests/support/window_recorder.h"
+
+namespace {
+
+using usertest::Log;
+
+class EditControl : public usertest::WindowTest {
+ protected:
+  EditControl() {
+    main_ = Make("Main", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, nullptr, 0, {0, 0, 400, 200});
+  }
+
+  HWND MakeEdit(DWORD style, int width = 200) {
+    HWND edit = CreateWindow("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | style, 10, 10, width,
+                             24, main_, reinterpret_cast<HMENU>(102), nullptr, nullptr);
+    SetFocus(edit);
+    return edit;
+  }
+
+  std::string Text(HWND edit) {
+    char text[128];
+    GetWindowText(edit, text, sizeof text);
+    return text;
+  }
+
+  std::pair<int, int> Selection(HWND edit) {
+    LRESULT selection = SendMessage(edit, EM_GETSEL, 0, 0);
+    return {LOWORD(selection), HIWORD(selection)};
+  }
+
+  HWND main_;
+};
+
+TEST_F(EditControl, TypingEditingAndSelectionKeys) {
+  dir_.write("SYSTEM.INI", "[Codepages]\nANSI=1252\nOEM=437\n");
+  platform::ResetPlatformForTests();
+  HWND edit = MakeEdit(ES_AUTOHSCROLL | ES_UPPERCASE);
+  struct Step {
+    const char* script;
+    const char* text;
+    int start, end;
+  } steps[] = {
+      {"type a*.txt\n", "A*.TXT", 6, 6},
+      {"key Home\n", "A*.TXT", 0, 0},
+      {"key Shift+End\n", "A*.TXT", 0, 6},
+      {"key Shift+Left\nkey Shift+Left\n", "A*.TXT", 0, 4},
+      {"type x\n", "XXT", 1, 1},
+      {"key Backspace\n", "XT", 0, 0},
+      {"key Delete\n", "T", 0, 0},
+      {"key End\nkey Left\ntype é\n", "\xC9T", 1, 1},  // ANSI 1252, upper-cased
+  };
+  for (const Step& step : steps) {
+    ASSERT_EQ(RunScript(step.script), 0);
+    EXPECT_EQ(Text(edit), step.text) << step.script;
+    EXPECT_EQ(Selection(edit), std::make_pair(step.start, step.end)) << step.script;
+  }
+}
+
+TEST_F(EditControl, LimitSelectionMessagesAndNotifications) {
+  HWND edit = MakeEdit(ES_AUTOHSCROLL);
+  SendMessage(edit, EM_LIMITTEXT, 12, 0);
+  Log().clear();
+  ASSERT_EQ(RunScript("type ABCDEFGH.TXTX\n"), 0);
+  EXPECT_EQ(Text(edit), "ABCDEFGH.TXT");
+  int notifications = 0;
+  for (const std::string& entry : Log()) notifications += entry == "Main:COMMAND 102";
+  EXPECT_EQ(notifications, 2 * 12 + 1) << "EN_UPDATE and EN_CHANGE per character, EN_MAXTEXT once";
+  // EM_SETSEL with an end beyond the text puts the caret at its end.
+  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0xEFFF, 0xEFFF));
+  EXPECT_EQ(Selection(edit), std::make_pair(12, 12));
+  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(2, 5));
+  EXPECT_EQ(Selection(edit), std::make_pair(2, 5));
+  SendMessage(edit, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("z"));
+  EXPECT_EQ(Text(edit), "ABzFGH.TXT");
+  // Setting the text keeps the limit.
+  SetWindowText(edit, "0123456789ABCDEF");
+  EXPECT_EQ(Text(edit), "0123456789AB");
+}
+
+TEST_F(EditControl, WithoutAutomaticScrollingTheTextStopsAtTheRightEdge) {
+  HWND edit = MakeEdit(0, 40);
+  ASSERT_EQ(RunScript("type WWWWWWWWWWWWWWWWWWWWWWWW\n"), 0);
+  std::string text = Text(edit);
+  EXPECT_FALSE(text.empty());
+  EXPECT_LT(text.size(), 24u);
+}
+
+TEST_F(EditControl, ClipboardCutCopyAndPaste) {
+  HWND edit = MakeEdit(ES_AUTOHSCROLL);
+  std::string path = (dir_.path() / "clip.txt").string();
+  ASSERT_EQ(RunScript("type hello world\nkey Home\nkey Shift+Right\nkey Shift+Right\n"
+                      "key Ctrl+C\nkey End\nkey Ctrl+V\nclipboard " + path + "\n"),
+            0);
+  EXPECT_EQ(Text(edit), "hello worldhe");
+  EXPECT_EQ(dir_.read("clip.txt"), "he");
+  ASSERT_EQ(RunScript("key Home\nkey Shift+End\nkey Ctrl+X\n"), 0);
+  EXPECT_EQ(Text(edit), "");
+  ASSERT_EQ(RunScript("key Shift+Insert\nkey Shift+Insert\n"), 0);
+  EXPECT_EQ(Text(edit), "hello worldhehello worldhe");
+  // A program's own clipboard text arrives as typed.
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 8);
+  std::memcpy(GlobalLock(block), "X\r\nY", 5);
+  GlobalUnlock(block);
+  ASSERT_TRUE(OpenClipboard(main_));
+  EXPECT_FALSE(OpenClipboard(main_)) << "open already";
+  EmptyClipboard();
+  EXPECT_EQ(SetClipboardData(CF_TEXT, block), block);
+  CloseClipboard();
+  SetWindowText(edit, "");
+  ASSERT_EQ(RunScript("key Ctrl+V\n"), 0);
+  EXPECT_EQ(Text(edit), "X") << "the first line only";
+  EXPECT_EQ(SetClipboardData(CF_TEXT, block), nullptr) << "the clipboard is closed";
+}
+
+TEST_F(EditControl, ClickPlacesTheCaretAndDrawsIt) {
+  HWND edit = MakeEdit(ES_AUTOHSCROLL);
+  SetWindowText(edit, "IIIIIIII");
+  ASSERT_EQ(RunScript("dblclick Main 200 15\n"), 0);  // beyond the text: selects all
+  EXPECT_EQ(Selection(edit), std::make_pair(0, 8));
+  RECT frame;
+  GetWindowRect(edit, &frame);
+  POINT mainOrigin{0, 0};
+  ClientToScreen(main_, &mainOrigin);
+  POINT caret;
+  ASSERT_TRUE(platform::PostMouseClick({frame.left + 2, frame.top + 5}, platform::MouseAction::Click));
+  ASSERT_EQ(RunScript(""), 0);
+  EXPECT_EQ(Selection(edit), std::make_pair(0, 0));
+  ASSERT_TRUE(GetCaretPos(&caret));
+  EXPECT_EQ(caret.x, 1);
+}
+
+}  // namespace
