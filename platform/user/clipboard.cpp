@@ -36,6 +36,12 @@ HGLOBAL BlockWith(const std::string& text) {
 }
 
 }  // namespace
+
+void ResetClipboardForTests() {
+  FreeHeld();
+  Clipboard() = ClipboardState{};
+}
+
 }  // namespace platform
 
 using namespace platform;

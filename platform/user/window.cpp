@@ -115,6 +115,7 @@ void ResetWindowManagerForTests() {
   TopLevelWindows().clear();
   ResetQueueForTests();
   ResetClassesForTests();
+  ResetClipboardForTests();
 }
 
 }  // namespace platform

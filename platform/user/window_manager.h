@@ -31,6 +31,7 @@ void ResetClassesForTests();
 // True once the platform's own classes are registered (see RegisterSystemClasses).
 bool& SystemClassesRegistered();
 void ResetFocusForTests();
+void ResetClipboardForTests();
 
 // A brush for a class background BACKGROUND: the brush itself, or for a system colour index + 1
 // a new solid brush, which the caller deletes (TEMPORARY is set then).
