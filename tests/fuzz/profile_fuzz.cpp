@@ -57,10 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int count = GetPrivateProfileString(nullptr, nullptr, "", buffer, sizeof(buffer), "fuzz.ini");
   if (count < 0 || count > static_cast<int>(sizeof(buffer)) - 1) std::abort();
   std::vector<std::string> sections = SplitList(buffer, count);
+  // Each read parses the whole file again: a few sections and keys show every path.
+  constexpr size_t kSectionsRead = 8;
+  constexpr size_t kKeysRead = 16;
+  if (sections.size() > kSectionsRead) sections.resize(kSectionsRead);
   for (const std::string& section : sections) {
     count = GetPrivateProfileString(section.c_str(), nullptr, "", buffer, sizeof(buffer),
                                     "fuzz.ini");
-    for (const std::string& key : SplitList(buffer, count)) {
+    std::vector<std::string> keys = SplitList(buffer, count);
+    if (keys.size() > kKeysRead) keys.resize(kKeysRead);
+    for (const std::string& key : keys) {
       char value[64];
       int length = GetPrivateProfileString(section.c_str(), key.c_str(), "", value,
                                            sizeof(value), "fuzz.ini");
