@@ -16,11 +16,20 @@ const char* const ArchiveReasonTexts[] = {
     "Unknown archive format.",
 };
 
+// Whether NAME holds a control character, which would split the line it is listed on (and a
+// saved list or a command line made from it).
+bool HasControlCharacter(LPCSTR name) {
+  for (const BYTE* p = (const BYTE*)name; *p; ++p) {
+    if (*p < 0x20 || *p == 0x7F) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int ReportArchiveError(LPCSTR ansiName, WORD reason) {
   if (searchCriteria.options.skipBadArchives) return 0;
-  if (reason > UnknownFormat) reason = BadArchiveHeader;
+  if (reason > UnknownFormat) reason = BadArchiveHeader;  // stay inside the table
   char text[1024];
   wsprintf(text, "Error reading archive %s.:\n%s\nContinue search?", ansiName,
            ArchiveReasonTexts[reason]);
@@ -28,7 +37,9 @@ int ReportArchiveError(LPCSTR ansiName, WORD reason) {
   return answer == IDNO ? 1 : 0;
 }
 
-ArchiveWalkEnd EndArchiveWalk(ArchiveResult result) { return ArchiveWalkEnd{result, NoArchiveFault}; }
+ArchiveWalkEnd EndArchiveWalk(ArchiveResult result) {
+  return ArchiveWalkEnd{result, NoArchiveFault};
+}
 
 ArchiveWalkEnd FailArchiveWalk(ArchiveReason reason) {
   return ArchiveWalkEnd{WalkContinue, (WORD)reason};
@@ -47,26 +58,18 @@ ArchiveResult RunArchiveReader(LPCSTR archiveName, LPCSTR pattern, ArchiveHeader
 
   OFSTRUCT openInfo;
   reader.file = OpenFile(reader.ansiName, &openInfo, OF_READ);
-  if (reader.file == HFILE_ERROR) return (ArchiveResult)ReportArchiveError(reader.ansiName, OpenFailed);
+  if (reader.file == HFILE_ERROR) {
+    return (ArchiveResult)ReportArchiveError(reader.ansiName, OpenFailed);
+  }
 
   ArchiveWalkEnd end = walk(reader);
   _lclose(reader.file);
-  if (end.fault != NoArchiveFault) return (ArchiveResult)ReportArchiveError(reader.ansiName, end.fault);
+  if (end.fault != NoArchiveFault) {
+    return (ArchiveResult)ReportArchiveError(reader.ansiName, end.fault);
+  }
   return end.result;
 }
 
-namespace {
-
-// Whether NAME holds a control character, which would split the line it is listed on (and a
-// saved list or a command line made from it).
-bool HasControlCharacter(LPCSTR name) {
-  for (const BYTE* p = (const BYTE*)name; *p; ++p) {
-    if (*p < 0x20 || *p == 0x7F) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 ArchiveResult ListArchiveMember(ArchiveReader& reader, const ArchiveMember& member) {
   if (HasControlCharacter(member.name)) return WalkContinue;

@@ -72,7 +72,9 @@ int ArjNameOffset(const BYTE* basic, int size) {
 ArchiveWalkEnd WalkArjHeaders(ArchiveReader& reader) {
   for (;;) {
     BYTE preamble[ArjPreambleSize] = {};
-    if (ReadArchiveBytes(reader, preamble, ArjPreambleSize) < 0) return EndArchiveWalk(WalkContinue);
+    if (ReadArchiveBytes(reader, preamble, ArjPreambleSize) < 0) {
+      return EndArchiveWalk(WalkContinue);
+    }
     WORD size = ReadLittleWord(preamble + 2);
     if (ReadLittleWord(preamble) != ArjHeaderId || size == 0) return EndArchiveWalk(WalkContinue);
     if (size > ArjHeaderMax) return FailArchiveWalk(UnknownFormat);

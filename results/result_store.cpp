@@ -111,7 +111,9 @@ int AppendLine(LPCSTR text, WORD kind) {
   }
   WORD previous = block.lastOffset;
   WORD offset = 0;
-  if (previous != NoRecord) offset = (WORD)(previous + bytes[previous + LengthField] + RecordOverhead);
+  if (previous != NoRecord) {
+    offset = (WORD)(previous + bytes[previous + LengthField] + RecordOverhead);
+  }
   bytes[offset + PreviousField] = LOBYTE(previous);
   bytes[offset + PreviousField + 1] = HIBYTE(previous);
   bytes[offset + LengthField] = (BYTE)length;

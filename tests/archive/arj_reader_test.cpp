@@ -89,9 +89,11 @@ std::string ArjFileHeader(int size, BYTE first, BYTE flags, DWORD packed, int na
   std::string basic(size, '\0');
   basic[0] = (char)first;
   basic[4] = (char)flags;
-  const BYTE fields[] = {0xAF, 0x6D, 0xCF, 0x1C,  // time, date
-                         (BYTE)packed, (BYTE)(packed >> 8), (BYTE)(packed >> 16), (BYTE)(packed >> 24),
-                         7, 0, 0, 0, 0x78, 0x56, 0x34, 0x12};
+  const BYTE fields[] = {
+      0xAF, 0x6D, 0xCF, 0x1C,                                                          // time, date
+      (BYTE)packed, (BYTE)(packed >> 8), (BYTE)(packed >> 16), (BYTE)(packed >> 24),  // packed
+      7, 0, 0, 0,                                                                      // size
+      0x78, 0x56, 0x34, 0x12};                                                         // CRC
   for (size_t i = 0; i < sizeof fields; ++i) basic[8 + i] = (char)fields[i];
   basic.replace(nameAt, name.size(), name);
   std::string header("\x60\xEA", 2);

@@ -21,10 +21,10 @@ TEST(ArchiveDispatch, EachExtensionReachesItsReader) {
     const char* fixture;
     const char* firstMember;
   } cases[] = {
-      {"zip", "zip/made/plain.zip", "HELLO.TXT"},   {"arc", "arc/made/plain.arc", "EMPTY.DAT"},
-      {"pak", "arc/made/plain.pak", "EMPTY.DAT"},   {"pka", "arc/made/plain.pka", "EMPTY.DAT"},
-      {"arj", "arj/made/dos30.arj", "HELLO.TXT"},   {"lzh", "lzh/real/lharc1.lzh", "GPL-2"},
-      {"zoo", "zoo/real/sample.zoo", "README"},      {"lbr", "lbr/real/bgzrds19.lbr", "BGZRDS19.HEX"},
+      {"zip", "zip/made/plain.zip", "HELLO.TXT"}, {"arc", "arc/made/plain.arc", "EMPTY.DAT"},
+      {"pak", "arc/made/plain.pak", "EMPTY.DAT"}, {"pka", "arc/made/plain.pka", "EMPTY.DAT"},
+      {"arj", "arj/made/dos30.arj", "HELLO.TXT"}, {"lzh", "lzh/real/lharc1.lzh", "GPL-2"},
+      {"zoo", "zoo/real/sample.zoo", "README"},   {"lbr", "lbr/real/bgzrds19.lbr", "BGZRDS19.HEX"},
   };
   for (const auto& c : cases) {
     ReaderRun run;

@@ -42,7 +42,8 @@ TEST(ZipReader, ListsPreparedAndRealArchives) {
         "lower.txt 16 1994-06-15 13:45:30 CRC:2600de46"},
        nullptr},
       // Sizes after the data: the first member as its local header has it, then a quiet end.
-      {"zip/made/fd.zip", WalkContinue, {"HELLO.TXT 560 1994-06-15 13:45:30 CRC:00000000"}, nullptr},
+      {"zip/made/fd.zip", WalkContinue, {"HELLO.TXT 560 1994-06-15 13:45:30 CRC:00000000"},
+       nullptr},
       {"zip/made/stream.zip", WalkContinue, {"HELLO.TXT 560 1994-06-15 13:45:30 CRC:00000000"},
        nullptr},
       {"zip/real/storeddd.zip", WalkContinue, {"test1.xml 0 2007-11-14 11:19:02 CRC:00000000"},
@@ -160,7 +161,8 @@ TEST(ZipReader, ListsWhatZipWritesToday) {
     names.push_back(member.name + " " + std::to_string(member.size) + " " +
                     trawltest::FormatDosDateTime(member.date, member.time));
   }
-  EXPECT_THAT(names, ElementsAre("HELLO.TXT 560 1994-06-15 13:45:30", "EMPTY.DAT 0 1994-06-15 13:45:30",
+  EXPECT_THAT(names, ElementsAre("HELLO.TXT 560 1994-06-15 13:45:30",
+                                 "EMPTY.DAT 0 1994-06-15 13:45:30",
                                  "lower.txt 16 1994-06-15 13:45:30",
                                  "ABCDEFGHI.TXT 13 1994-06-15 13:45:30",
                                  "ABCDEFGHIJ.TXT 13 1994-06-15 13:45:30",

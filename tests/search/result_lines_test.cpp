@@ -114,7 +114,8 @@ TEST_F(ResultLinesTest, FileLinesFollowTheColumnLayout) {
 // place; a quoted name keeps its closing quote and reads back as the cut name.
 TEST_F(ResultLinesTest, OverlongNamesAreCutNeverTheColumns) {
   const std::string columns = "          7      June 15, 1994  1:45:30PM CRC:0000";
-  for (std::string name : {std::string(250, 'n'), std::string(120, 'a') + " " + std::string(129, '"')}) {
+  for (std::string name :
+       {std::string(250, 'n'), std::string(120, 'a') + " " + std::string(129, '"')}) {
     UseNames(true);
     ASSERT_EQ(WriteFileLine(name.c_str(), 7, 6, 15, 1994, 13, 45, 30, " CRC:0000"), 0);
     char line[256];

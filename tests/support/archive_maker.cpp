@@ -38,7 +38,8 @@ ArchiveMaker::ArchiveMaker() {
 
 int OpenFileCount() {
   int count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  std::filesystem::directory_iterator descriptors("/proc/self/fd");
+  for ([[maybe_unused]] const auto& entry : descriptors) ++count;
   return count;
 }
 

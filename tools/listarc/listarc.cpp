@@ -124,7 +124,8 @@ int AnswerPrompt(HWND, LPCSTR text, LPCSTR, UINT type) {
 struct PrivateWindowsDirectory {
   std::filesystem::path path;
   PrivateWindowsDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "trawl-listarc-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "trawl-listarc-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) path = pattern;
   }
   ~PrivateWindowsDirectory() {
