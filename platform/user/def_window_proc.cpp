@@ -5,6 +5,7 @@
 #include "platform/display/display.h"
 #include "platform/user/control.h"
 #include "platform/user/menu.h"
+#include "platform/user/scroll_bar.h"
 #include "platform/user/window_manager.h"
 
 namespace platform {
@@ -59,6 +60,7 @@ void DrawFrame(Window& window) {
     DeleteObject(captionFont);
   }
   if (!window.IsChild() && window.menu) DrawMenuBarInto(window, dc, window.menuHighlight);
+  DrawScrollBars(window, dc);
   DeleteObject(border);
   DeleteObject(line);
   DeleteDC(dc);
@@ -171,6 +173,10 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam != ' ') SendMessage(TopLevelOf(window)->handle, WM_SYSCOMMAND, SC_KEYMENU, wParam);
       return 0;
     case WM_NCLBUTTONDOWN:
+      if (wParam == HTVSCROLL || wParam == HTHSCROLL) {
+        POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        ClickScrollBar(handle, wParam == HTVSCROLL ? SB_VERT : SB_HORZ, point);
+      }
       if (wParam == HTMENU) {
         POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         std::vector<RECT> items = MenuBarItemRects(*window);
@@ -208,6 +214,11 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
       RECT bar = MenuBarRect(*window);
       OffsetRect(&bar, frame.left, frame.top);
       if (PtInRect(&bar, point)) return HTMENU;
+      for (int which : {SB_VERT, SB_HORZ}) {
+        RECT scroll = ScrollBarRect(*window, which);
+        OffsetRect(&scroll, frame.left, frame.top);
+        if (PtInRect(&scroll, point)) return which == SB_VERT ? HTVSCROLL : HTHSCROLL;
+      }
       ScreenToClient(handle, &point);
       RECT client;
       GetClientRect(handle, &client);

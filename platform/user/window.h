@@ -60,6 +60,12 @@ struct Window {
   std::vector<PaintedText> painted;
   HWND lastFocus = nullptr;  // the focus to give back when the window is activated again
   int menuHighlight = -1;    // the menu bar item shown selected while the menu is tracked
+  // Window scroll bars: range and thumb position, [0] horizontal, [1] vertical.
+  struct ScrollBarState {
+    int minimum = 0;
+    int maximum = 100;
+    int position = 0;
+  } scrollBars[2];
 
   ~Window();
   bool IsChild() const { return (style & WS_CHILD) != 0; }

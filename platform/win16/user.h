@@ -752,6 +752,36 @@ HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name);
 int TranslateAccelerator(HWND window, HACCEL table, MSG* message);
 
 // ---------------------------------------------------------------------------------------------
+// Window scroll bars (WS_VSCROLL, WS_HSCROLL)
+// ---------------------------------------------------------------------------------------------
+
+#define SB_HORZ 0
+#define SB_VERT 1
+#define SB_LINEUP 0
+#define SB_LINEDOWN 1
+#define SB_PAGEUP 2
+#define SB_PAGEDOWN 3
+#define SB_THUMBPOSITION 4
+#define SB_THUMBTRACK 5
+#define SB_TOP 6
+#define SB_BOTTOM 7
+#define SB_ENDSCROLL 8
+#define HTHSCROLL 6
+#define HTVSCROLL 7
+// Sets the range of WINDOW's scroll bar BAR (SB_VERT, SB_HORZ) to MINIMUM..MAXIMUM and keeps the
+// position inside it. A range with MINIMUM equal to MAXIMUM hides the bar, any other shows it
+// (the client area changes, with WM_SIZE). REDRAW redraws the bar.
+void SetScrollRange(HWND window, int bar, int minimum, int maximum, BOOL redraw);
+void GetScrollRange(HWND window, int bar, LPINT minimum, LPINT maximum);
+// Moves the thumb to POSITION, clamped to the range; returns the previous position (0 for a bad
+// handle).
+int SetScrollPos(HWND window, int bar, int position, BOOL redraw);
+int GetScrollPos(HWND window, int bar);
+// A click on a window scroll bar sends WM_VSCROLL (or WM_HSCROLL) with SB_LINEUP or
+// SB_LINEDOWN for the arrows, SB_PAGEUP or SB_PAGEDOWN for the track, SB_THUMBTRACK and
+// SB_THUMBPOSITION for the thumb (LOWORD(lParam) the position), then SB_ENDSCROLL.
+
+// ---------------------------------------------------------------------------------------------
 // Clipboard, caret, help and the 3-D look (procedure instances are in kernel.h)
 // ---------------------------------------------------------------------------------------------
 

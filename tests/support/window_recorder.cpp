@@ -37,6 +37,7 @@ std::string MessageName(UINT message) {
       {WM_PARENTNOTIFY, "PARENTNOTIFY"}, {WM_LBUTTONDOWN, "LBUTTONDOWN"},
       {WM_LBUTTONUP, "LBUTTONUP"}, {WM_LBUTTONDBLCLK, "LBUTTONDBLCLK"},
       {WM_MOUSEACTIVATE, "MOUSEACTIVATE"}, {WM_USER, "USER"}, {WM_COMMAND, "COMMAND"},
+      {WM_VSCROLL, "VSCROLL"}, {WM_HSCROLL, "HSCROLL"},
   };
   auto found = kNames.find(message);
   if (found != kNames.end()) return found->second;
@@ -51,7 +52,8 @@ LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   auto named = Names().find(window);
   std::string entry = (named == Names().end() ? std::string("?") : named->second) + ":" +
                       MessageName(message);
-  if (message == WM_COMMAND) entry += " " + std::to_string(wParam);
+  if (message == WM_COMMAND || message == WM_VSCROLL || message == WM_HSCROLL)
+    entry += " " + std::to_string(wParam);
   Log().push_back(entry);
   return DefWindowProc(window, message, wParam, lParam);
 }

@@ -17,8 +17,8 @@
 
 namespace usertest {
 
-// "name:MESSAGE" for each message a recording window received, in order; WM_COMMAND is logged
-// with its wParam ("main:COMMAND 402").
+// "name:MESSAGE" for each message a recording window received, in order; WM_COMMAND, WM_VSCROLL
+// and WM_HSCROLL are logged with their wParam ("main:COMMAND 402").
 std::vector<std::string>& Log();
 // Names a window for the log. Recording windows are named after their creation title.
 void Name(HWND window, const std::string& name);
