@@ -201,6 +201,18 @@ TEST_F(ProfileTest, RefusesWritesThatWouldCorruptTheFile) {
   EXPECT_EQ(root_.read("windows/w.ini"), "[S]\na=1\n");
 }
 
+TEST_F(ProfileTest, RewritesKeepLinksAndPermissions) {
+  std::filesystem::path target = root_.write("elsewhere/real.ini", "[S]\na=1\n");
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink(target, WindowsFile("linked.ini"));
+  ASSERT_TRUE(WritePrivateProfileString("S", "b", "2", "linked.ini"));
+  EXPECT_TRUE(std::filesystem::is_symlink(WindowsFile("linked.ini")));
+  EXPECT_EQ(root_.read("elsewhere/real.ini"), "[S]\na=1\nb=2\n");
+  EXPECT_EQ(std::filesystem::status(target).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST_F(ProfileTest, LeavesReadOnlyFilesAlone) {
   std::filesystem::path file = root_.write("windows/locked.ini", "[S]\na=1\n");
   std::filesystem::permissions(file, std::filesystem::perms::owner_read);
