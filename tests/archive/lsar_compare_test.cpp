@@ -1,4 +1,4 @@
-// The member lists of the LZH, ZOO and LBR readers against lsar (The Unarchiver), when it is
+// The member lists of the archive readers against lsar (The Unarchiver), when it is
 // installed: names, sizes, dates, times and CRCs of the archives made at test time by lha and of
 // every fixture. Where the readers and lsar disagree by design, the exception is named below and
 // applied to lsar's side before the comparison:
@@ -19,6 +19,21 @@
 //        lsar shows CP/M dates a year late, so only the time of day is compared;
 //        the reader stops at the first free slot (freegap.lbr) and at the first CrLZH or unknown
 //        member type (with its box), where lsar reads on.
+//   ZIP  directory entries are passed over;
+//        a member whose sizes and CRC follow its data (flag bit 3: fd.zip, stream.zip,
+//        stdin.zip) is listed with the CRC 0 of its local header (and, written from a pipe, the
+//        size 0), and the walk ends on its data: lsar reads the central directory;
+//        a name longer than 159 characters ends the listing (name160.zip);
+//        a self-extracting archive is not looked into (sfx.zip);
+//        lsar cannot read storeddd.zip at all.
+//   ARC  lsar cuts a 13-character name to 12;
+//        a name without its NUL, with a byte above 0x7E, or a member type above 20 ends the
+//        listing (name14.arc, hibyte.arc, type21.arc);
+//        the reader passes over up to 32,001 stray bytes before a header, lsar recognises none
+//        (stray100.arc, str32001.arc).
+//   ARJ  directory entries are passed over;
+//        a header longer than its buffer ends the listing (cmtlong.arj, longname.arj);
+//        a self-extracting archive is not looked into (sfx.arj).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -128,12 +143,17 @@ std::string Slashes(std::string name) {
   return name;
 }
 
-// The CRC of ENTRY (the key ending in CRC16) as four hexadecimal digits, or empty.
-std::string Crc16Of(const LsarEntry& entry) {
+// The CRC of ENTRY (the key ending in CRC16 or CRC32) in lower-case hexadecimal, 4 or 8 digits,
+// or empty.
+std::string CrcOf(const LsarEntry& entry) {
   for (const auto& [key, value] : entry) {
-    if (key.size() > 5 && key.compare(key.size() - 5, 5, "CRC16") == 0) {
-      char text[8];
-      std::snprintf(text, sizeof text, "%04lx", std::stoul(value));
+    if (key.size() <= 5) continue;
+    const std::string width = key.substr(key.size() - 5);
+    if (width == "CRC16" || width == "CRC32") {
+      char text[16];
+      // lsar writes a 32-bit CRC as a signed number
+      const unsigned long crc = static_cast<unsigned long>(std::stoll(value)) & 0xFFFFFFFFul;
+      std::snprintf(text, sizeof text, width == "CRC16" ? "%04lx" : "%08lx", crc);
       return text;
     }
   }
@@ -147,7 +167,7 @@ bool Expect(const std::string& format, const std::string& fixture, size_t index,
   member->name = Slashes(Field(entry, "XADFileName"));
   member->size = Field(entry, "XADFileSize");
   member->dateTime = Field(entry, "XADLastModificationDate").substr(0, 19);
-  member->crc = Crc16Of(entry);
+  member->crc = CrcOf(entry);
   if (format == "lzh") {
     const std::string level = Field(entry, "LHAHeaderLevel");
     if (level != "0" && Field(entry, "XADIsDirectory") == "1") return false;
@@ -155,6 +175,14 @@ bool Expect(const std::string& format, const std::string& fixture, size_t index,
     if (member->size == "0") member->size = "1";
   } else if (format == "zoo") {
     member->name = Upper(Field(entry, "ZooShortnameData"));
+  } else if (format == "zip" || format == "arj") {
+    if (Field(entry, "XADIsDirectory") == "1") return false;
+    if (format == "zip" && (std::stoul("0" + Field(entry, "ZipFlags")) & 8) != 0) {
+      member->crc.clear();
+      if (fixture == "zip/made/stdin.zip") member->size.clear();
+    }
+  } else if (format == "arc" || format == "pak" || format == "pka") {
+    if (member->name.size() == 12) member->name += "*";  // may have been cut from 13
   } else if (format == "lbr") {
     while (!member->name.empty() && member->name.back() == ' ') member->name.pop_back();
     member->name = Upper(member->name);
@@ -176,10 +204,23 @@ const std::map<std::string, const char*> kReaderEndsFirst = {
     {"lzh/real/larclz4.lzh", "an -lz4- member ends the listing"},
     {"lzh/real/larclz5.lzh", "an -lz5- member ends the listing"},
     {"lzh/real/atarilz5.lzh", "an -lz5- member ends the listing"},
+    {"zip/made/fd.zip", "the walk ends on the data of a member with flag bit 3"},
+    {"zip/made/stream.zip", "the walk ends on the data of a member with flag bit 3"},
+    {"zip/made/name160.zip", "a name of 160 characters ends the listing"},
+    {"zip/made/sfx.zip", "a self-extracting archive is not looked into"},
+    {"arc/made/name14.arc", "a name without its NUL ends the listing"},
+    {"arc/made/hibyte.arc", "a name byte above 0x7E ends the listing"},
+    {"arc/made/type21.arc", "a member type above 20 ends the listing"},
+    {"arj/made/cmtlong.arj", "a header longer than its buffer ends the listing"},
+    {"arj/real/longname.arj", "a header longer than its buffer ends the listing"},
+    {"arj/made/sfx.arj", "a self-extracting archive is not looked into"},
 };
 // Where lsar ends before the reader (lsar's list is then a prefix of the reader's), and why.
 const std::map<std::string, const char*> kLsarEndsFirst = {
     {"zoo/made/nextzero.zoo", "lsar stops before the entry whose next position is 0"},
+    {"zip/real/storeddd.zip", "lsar fails on this stored member with a data descriptor"},
+    {"arc/made/stray100.arc", "lsar recognises no ARC archive after stray bytes"},
+    {"arc/made/str32001.arc", "lsar recognises no ARC archive after stray bytes"},
 };
 
 // Seconds since 1970 of "YYYY-MM-DD HH:MM:SS" read as UTC.
@@ -197,7 +238,12 @@ long long Seconds(const std::string& text) {
 // Compares one listed member with what lsar gives for it.
 void CompareMember(const std::string& context, const Member& listed, const Member& expected,
                    bool unixLevel1) {
-  if (!expected.name.empty()) EXPECT_EQ(Slashes(listed.name), expected.name) << context;
+  if (!expected.name.empty() && expected.name.back() == '*') {
+    const std::string start = expected.name.substr(0, expected.name.size() - 1);
+    EXPECT_EQ(Slashes(listed.name).substr(0, start.size()), start) << context;
+  } else if (!expected.name.empty()) {
+    EXPECT_EQ(Slashes(listed.name), expected.name) << context;
+  }
   if (!expected.size.empty()) EXPECT_EQ(listed.size, expected.size) << context;
   if (!expected.crc.empty()) EXPECT_EQ(listed.crc, expected.crc) << context;
   if (expected.dateTime.empty()) return;
@@ -235,7 +281,7 @@ std::vector<Member> ReaderMembers(const ReaderRun& run) {
 
 // Runs the reader and lsar over the archive ARCHIVE (a host file) and compares their lists.
 void CompareWithLsar(const std::string& fixture, const std::filesystem::path& archive) {
-  const std::string format = fixture.substr(0, 3);
+  const std::string format = archive.extension().string().substr(1);
   ReaderRun run;
   run.AddFile(archive, "ARCHIVE." + format);
   ListArchive(format.c_str(), ("ARCHIVE." + format).c_str(), preparedPattern);
@@ -268,23 +314,32 @@ void CompareWithLsar(const std::string& fixture, const std::filesystem::path& ar
   }
 }
 
+// The archive extension of PATH ("arc", "pak", ...), or empty when it names no archive format.
+std::string ArchiveExtension(const std::filesystem::path& path) {
+  const std::string extension = path.extension().string();
+  for (const char* known : {".arc", ".pak", ".pka", ".lbr", ".lzh", ".zoo", ".zip", ".arj"}) {
+    if (extension == known) return extension.substr(1);
+  }
+  return "";
+}
+
 bool HaveLsar() { return trawltest::ArchiveMaker::Have("lsar"); }
 
 TEST(LsarCompareTest, FixturesListAsLsarListsThem) {
   if (!HaveLsar()) GTEST_SKIP() << "lsar (package unar) is not installed";
   const std::filesystem::path root = std::filesystem::path(TRAWL_FIXTURES_DIR) / "archives";
   std::vector<std::string> fixtures;
-  for (const char* format : {"lzh", "zoo", "lbr"}) {
+  for (const char* format : {"lzh", "zoo", "lbr", "zip", "arc", "arj"}) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / format)) {
       const std::string relative = std::filesystem::relative(entry.path(), root).string();
-      if (entry.is_regular_file() && entry.path().extension() == std::string(".") + format &&
+      if (entry.is_regular_file() && !ArchiveExtension(entry.path()).empty() &&
           relative != "zoo/made/loop.zoo") {
         fixtures.push_back(relative);
       }
     }
   }
   std::sort(fixtures.begin(), fixtures.end());
-  ASSERT_GT(fixtures.size(), 40u);
+  ASSERT_GT(fixtures.size(), 90u);
   for (const std::string& fixture : fixtures) CompareWithLsar(fixture, root / fixture);
 }
 
