@@ -1,0 +1,149 @@
+// The program on a real X display (Xvfb) with the SDL backend: its main window is a host window
+// that xdotool finds by name, it draws its menu bar and the Find panel, F1 without a help file
+// shows the help program's "cannot find" message, and Alt+F4 ends the process with status 0.
+// Skipped when Xvfb or xdotool is missing or the SDL backend is not built.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+const char kTitle[] = "Trawler Version 3.0a for Windows";
+
+bool OnPath(const std::string& program) {
+  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+bool SdlBackendBuilt() {
+  std::filesystem::path display = std::filesystem::path(TRAWL_SOURCE_DIR) / "platform/display";
+  for (const auto& entry : std::filesystem::directory_iterator(display)) {
+    if (entry.path().filename().string().rfind("sdl", 0) == 0) return true;
+  }
+  return false;
+}
+
+// A child process started with ARGUMENTS and the extra ENVIRONMENT entries; killed (by its own
+// id) if it is still running when the object goes.
+class Child {
+ public:
+  Child(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+        int outputFd = -1) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      for (const std::string& entry : environment) putenv(strdup(entry.c_str()));
+      if (outputFd >= 0) dup2(outputFd, STDOUT_FILENO);
+      std::vector<char*> argv;
+      for (const std::string& argument : arguments) argv.push_back(strdup(argument.c_str()));
+      argv.push_back(nullptr);
+      execvp(argv[0], argv.data());
+      _exit(127);
+    }
+  }
+  ~Child() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  // Waits up to SECONDS for the child to end; its exit status, or -1 when it did not end
+  // normally in time.
+  int Wait(int seconds) {
+    for (int tenth = 0; tenth < seconds * 10; ++tenth) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool exited_ = false;
+};
+
+class SdlShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing";
+    if (!SdlBackendBuilt()) GTEST_SKIP() << "the SDL backend is not built yet";
+    ASSERT_TRUE(std::filesystem::exists(program_)) << "build the trawler target first";
+    // Xvfb picks a free display and writes its number to the pipe.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    xvfb_ = std::make_unique<Child>(
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                 "1024x768x24", "-nolisten", "tcp"},
+        std::vector<std::string>{});
+    close(fds[1]);
+    char number[16] = "";
+    ssize_t count = read(fds[0], number, sizeof number - 1);
+    close(fds[0]);
+    ASSERT_GT(count, 0) << "Xvfb did not start";
+    display_ = ":" + std::string(number, count - (number[count - 1] == '\n'));
+  }
+
+  std::vector<std::string> Environment(const std::string& script) const {
+    std::vector<std::string> environment = {
+        "DISPLAY=" + display_, "TRAWLER_DISPLAY=sdl", "TRAWLER_WINDIR=" + windir_.path().string(),
+        "TRAWLER_DRIVES=C=" + drive_.path().string()};
+    if (!script.empty()) environment.push_back("TRAWLER_SCRIPT=" + script);
+    return environment;
+  }
+
+  // Runs xdotool with ARGUMENTS on the test's display; its exit status.
+  int Xdotool(const std::string& arguments) const {
+    return std::system(("DISPLAY=" + display_ + " timeout 30 xdotool " + arguments +
+                        " >/dev/null 2>&1").c_str());
+  }
+
+  std::filesystem::path program_ = std::filesystem::path(TRAWL_BINARY_DIR) / "trawler";
+  trawltest::TempDir windir_, drive_;
+  std::unique_ptr<Child> xvfb_;
+  std::string display_;
+};
+
+TEST_F(SdlShellTest, HostWindowDrawsAndAltF4EndsTheProcess) {
+  Child program({program_.string()}, Environment(""));
+  EXPECT_EQ(Xdotool("search --sync --onlyvisible --name '" + std::string(kTitle) + "'"), 0);
+  EXPECT_EQ(Xdotool("search --name '" + std::string(kTitle) + "' windowactivate --sync key alt+F4"),
+            0);
+  EXPECT_EQ(program.Wait(30), 0);
+}
+
+TEST_F(SdlShellTest, ScreenshotShowsMenuAndPanelAndF1FindsNoHelpFile) {
+  const std::string shot = (windir_.path() / "shot.png").string();
+  const std::string dump = (windir_.path() / "f1.json").string();
+  const std::string script = windir_.write("script.txt", "wait\nscreenshot " + shot +
+                                                             "\nkey F1\nwait\ndump " + dump +
+                                                             "\n").string();
+  Child program({program_.string()}, Environment(script));
+  EXPECT_EQ(program.Wait(60), 0);
+
+  // The main window's area holds more than a flat colour: menu bar texts and controls.
+  ASSERT_TRUE(std::filesystem::exists(shot));
+  std::string colours = windir_.path() / "colours.txt";
+  ASSERT_EQ(std::system(("convert '" + shot + "' -crop 400x150+20+20 -format %k info: > '" +
+                         colours + "'").c_str()),
+            0);
+  EXPECT_GT(std::stoi(windir_.read("colours.txt")), 4);
+  // The help program could not find the help file next to the program.
+  EXPECT_NE(windir_.read("f1.json").find("annot find"), std::string::npos)
+      << windir_.read("f1.json");
+}
+
+}  // namespace
