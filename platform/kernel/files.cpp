@@ -16,6 +16,7 @@
 
 #include "platform/dos/path_map.h"
 #include "platform/kernel/kernel_state.h"
+#include "platform/text/codepage.h"
 #include "platform/win16.h"
 
 namespace {
@@ -112,13 +113,15 @@ HFILE OpenFile(LPCSTR path, OFSTRUCT* of, UINT style) {
   }
   if (path == nullptr || *path == '\0') return Fail(of, kFileNotFound);
 
+  // The caller names the file in the ANSI character set; the DOS layer speaks OEM.
+  const std::string oemPath = platform::AnsiToOemText(path);
   std::string hostPath;
-  if (int error = platform::DosToHostPath(path, hostPath)) {
+  if (int error = platform::DosToHostPath(oemPath.c_str(), hostPath)) {
     return Fail(of, static_cast<UINT>(error));
   }
   if (of != nullptr) {
     std::string dosPath;
-    if (!platform::HostToDosPath(hostPath, dosPath)) dosPath = path;
+    if (!platform::HostToDosPath(hostPath, dosPath)) dosPath = oemPath;
     std::strncpy(of->szPathName, dosPath.c_str(), OFS_MAXPATHNAME - 1);
   }
   if (style & OF_PARSE) return 0;

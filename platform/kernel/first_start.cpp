@@ -84,7 +84,7 @@ DatePicture TranslateDateFormat(std::string_view format) {
 const char* LongDateFor(int order) {
   switch (order) {
     case 1: return "dddd, d MMMM yyyy";
-    case 2: return "yyyy MMMM d, dddd";
+    case 2: return "dddd, yyyy MMMM d";
     default: return "dddd, MMMM d, yyyy";
   }
 }

@@ -17,6 +17,7 @@
 
 #include "platform/dos/path_map.h"
 #include "platform/kernel/command_line.h"
+#include "platform/text/codepage.h"
 #include "platform/win16.h"
 
 extern char** environ;
@@ -156,6 +157,12 @@ UINT WinExec(LPCSTR commandLine, UINT show) {
   if (commandLine == nullptr) return kFileNotFound;
   std::vector<std::string> arguments = platform::SplitCommandLine(commandLine);
   if (arguments.empty()) return kFileNotFound;
+  // The command line is ANSI text. A word that names a DOS path goes to the DOS layer in OEM;
+  // every other word reaches the host program as UTF-8.
+  for (std::string& argument : arguments) {
+    argument = platform::LooksLikeDosPath(argument) ? platform::AnsiToOemText(argument)
+                                                    : platform::AnsiToHost(argument);
+  }
 
   std::string program;
   if (UINT error = ResolveProgram(arguments[0], program)) return error;
@@ -165,6 +172,8 @@ UINT WinExec(LPCSTR commandLine, UINT show) {
     if (platform::LooksLikeDosPath(arguments[i]) &&
         platform::DosToHostPath(arguments[i].c_str(), hostPath) == 0) {
       arguments[i] = hostPath;
+    } else if (platform::LooksLikeDosPath(arguments[i])) {
+      arguments[i] = platform::OemToHost(arguments[i]);
     }
   }
   // The program starts in the current DOS directory, as it would have on DOS.

@@ -76,6 +76,10 @@ std::string HostToAnsi(std::string_view host) {
   return ConvertText(CodePage::Utf8, page, host, false);
 }
 
+std::string AnsiToOemText(std::string_view ansi) {
+  return ConvertText(AnsiCodePage(), OemCodePage(), ansi, true);
+}
+
 void ResetTextState() { settings.reset(); }
 
 }  // namespace platform

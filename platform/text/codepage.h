@@ -36,6 +36,10 @@ std::string AnsiToHost(std::string_view ansi);
 // for a box-drawing line, ...), else '?'.
 std::string HostToAnsi(std::string_view host);
 
+// Converts ANSI text to the OEM code page, as AnsiToOem does: what a DOS path typed or composed
+// in ANSI becomes before the DOS layer looks it up.
+std::string AnsiToOemText(std::string_view ansi);
+
 // Forgets the code page settings (part of ResetPlatformForTests).
 void ResetTextState();
 

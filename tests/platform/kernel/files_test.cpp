@@ -93,6 +93,17 @@ TEST_F(FilesTest, ExistAndDelete) {
   EXPECT_FALSE(std::filesystem::exists(root_.path() / "DOCS" / "README.TXT"));
 }
 
+// OpenFile takes its name in the ANSI character set: with the classic 437/1252 pair, the 1252
+// letter E-acute (0xC9) must find the host file whose name holds that letter.
+TEST_F(FilesTest, NamesAreAnsiText) {
+  root_.write("windows/SYSTEM.INI", "[Codepages]\nOEM=437\nANSI=1252\n");
+  root_.write("DOCS/CAF\xC3\x89.TXT", "x");
+  platform::ResetPlatformForTests();
+  HFILE file = OpenFile("C:\\DOCS\\CAF\xC9.TXT", &of_, OF_READ);
+  ASSERT_NE(file, HFILE_ERROR) << "error " << of_.nErrCode;
+  _lclose(file);
+}
+
 TEST_F(FilesTest, RefusesBadHandles) {
   char buffer[4];
   for (HFILE bad : {HFILE_ERROR, 0, 1, 2, 4, 5, 4000}) {

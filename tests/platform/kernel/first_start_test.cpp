@@ -82,7 +82,7 @@ TEST(IntlFromConventions, TranslatesLocalePictures) {
         {"s1159", ""}, {"s2359", ""}, {"sThousand", "."}}},
       {{"%Y-%m-%d", "%k.%M.%S", "", "", "\xe2\x80\xaf"},
        {{"iDate", "2"}, {"sDate", "-"}, {"sShortDate", "yyyy-MM-dd"},
-        {"sLongDate", "yyyy MMMM d, dddd"}, {"iTime", "1"}, {"iTLZero", "0"}, {"sTime", "."},
+        {"sLongDate", "dddd, yyyy MMMM d"}, {"iTime", "1"}, {"iTLZero", "0"}, {"sTime", "."},
         {"s1159", ""}, {"s2359", ""}, {"sThousand", " "}}},
       {{"%-d/%-m/%y", "%-I:%M %p", "am", "pm", ""},
        {{"iDate", "1"}, {"sDate", "/"}, {"sShortDate", "d/M/yy"},
