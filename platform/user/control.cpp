@@ -62,6 +62,9 @@ namespace platform {
 LRESULT CALLBACK ButtonWindowProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticWindowProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK EditWindowProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ListBoxWindowProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ComboBoxWindowProc(HWND, UINT, WPARAM, LPARAM);
+void RegisterComboClasses();
 
 int MnemonicOf(const std::string& text) {
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
@@ -84,6 +87,7 @@ void RegisterSystemClasses() {
   if (SystemClassesRegistered()) return;
   SystemClassesRegistered() = true;
   RegisterMenuClasses();
+  RegisterComboClasses();
   struct Builtin {
     const char* name;
     WNDPROC procedure;
@@ -94,6 +98,8 @@ void RegisterSystemClasses() {
       {"Button", ButtonWindowProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 0},
       {"Static", StaticWindowProc, 0, 0},
       {"Edit", EditWindowProc, CS_DBLCLKS, 0},
+      {"ListBox", ListBoxWindowProc, CS_DBLCLKS, 0},
+      {"ComboBox", ComboBoxWindowProc, CS_DBLCLKS, 0},
   };
   for (const Builtin& builtin : builtins) {
     WNDCLASS info{};

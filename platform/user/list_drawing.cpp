@@ -1,0 +1,61 @@
+#include "platform/user/list_drawing.h"
+
+#include <cstdint>
+
+#include "platform/user/control.h"
+#include "platform/user/window_manager.h"
+
+namespace platform {
+
+int FontLineHeight(HFONT font) {
+  HDC dc = GetDC(nullptr);
+  HFONT old = SelectObject(dc, FontOrSystem(font));
+  TEXTMETRIC tm{};
+  GetTextMetrics(dc, &tm);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return tm.tmHeight;
+}
+
+int MeasureOwnerItem(HWND control, UINT type, UINT item, int defaultHeight) {
+  Window* window = FindWindowObject(control);
+  if (!window || !window->IsChild()) return defaultHeight;
+  MEASUREITEMSTRUCT measure{type, window->id, item, 0, static_cast<UINT>(defaultHeight), 0};
+  SendMessage(window->parent, WM_MEASUREITEM, window->id, reinterpret_cast<LPARAM>(&measure));
+  return measure.itemHeight > 0 ? static_cast<int>(measure.itemHeight) : defaultHeight;
+}
+
+void DrawListItem(HDC dc, const ItemList& items, int index, RECT rect, bool selected, bool focused,
+                  bool disabled, HFONT font, const OwnerDraw& owner) {
+  if (owner.enabled) {
+    Window* window = FindWindowObject(owner.control);
+    if (!window || !window->IsChild()) return;
+    DRAWITEMSTRUCT draw{};
+    draw.CtlType = owner.type;
+    draw.CtlID = window->id;
+    draw.itemID = static_cast<UINT>(index);
+    draw.itemAction = ODA_DRAWENTIRE;
+    draw.itemState = (selected ? ODS_SELECTED : 0) | (focused ? ODS_FOCUS : 0) |
+                     (disabled ? ODS_DISABLED | ODS_GRAYED : 0);
+    draw.hwndItem = owner.control;
+    draw.hDC = dc;
+    draw.rcItem = rect;
+    draw.itemData = items.Valid(index) ? items.At(index).data : 0;
+    SendMessage(window->parent, WM_DRAWITEM, window->id, reinterpret_cast<LPARAM>(&draw));
+    return;
+  }
+  FillRect(dc, &rect, SystemColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  if (items.Valid(index)) {
+    HFONT old = SelectObject(dc, FontOrSystem(font));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(disabled   ? COLOR_GRAYTEXT
+                                 : selected ? COLOR_HIGHLIGHTTEXT
+                                            : COLOR_WINDOWTEXT));
+    const std::string& text = items.At(index).text;
+    TextOut(dc, rect.left + 2, rect.top, text.c_str(), static_cast<int>(text.size()));
+    SelectObject(dc, old);
+  }
+  if (focused) DrawFocusRect(dc, &rect);
+}
+
+}  // namespace platform
