@@ -10,9 +10,9 @@ inline constexpr char ProgramTitle[] = "Trawler Version 3.0a for Windows";
 // Size of helpPath in bytes, terminator included.
 enum { HelpPathSize = 80 };
 
-extern HINSTANCE programInstance;  // the module instance: resource loads, dialogs, thunks
-extern int startupShowCommand;     // the show command given to the entry point (SW_*)
-extern HACCEL acceleratorTable;    // the table loaded from resource ACCELERATOR
+extern HINSTANCE programInstance;    // the module instance: resource loads, dialogs, thunks
+extern int startupShowCommand;       // the show command given to the entry point (SW_*)
+extern HACCEL acceleratorTable;      // the table loaded from resource ACCELERATOR
 extern char helpPath[HelpPathSize];  // full DOS path of the help file, built by MakeHelpPath
 
 #endif

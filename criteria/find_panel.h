@@ -9,9 +9,9 @@
 
 #include "platform/win16.h"
 
-extern HCURSOR arrowCursor;      // the system arrow cursor, loaded when the panel is created
-extern HCURSOR waitCursor;       // the system wait cursor, likewise
-extern WORD presentDriveCount;   // drives present, counted by the quick-button layout
+extern HCURSOR arrowCursor;     // the system arrow cursor, loaded when the panel is created
+extern HCURSOR waitCursor;      // the system wait cursor, likewise
+extern WORD presentDriveCount;  // drives present, counted by the quick-button layout
 
 // The panel's dialog procedure. WM_INITDIALOG loads the two cursors, sets findPanel, sizes and
 // shows the main window (SizeMainWindow) and returns TRUE. WM_COMMAND returns TRUE; IDOK and

@@ -1,10 +1,11 @@
 // The main window: command routing, focus, cursor, closing and the About box.
+#include "app/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "app/init_instance.h"
-#include "app/main_window.h"
 #include "app/window_classes.h"
 #include "common/globals.h"
 #include "criteria/find_panel.h"
@@ -62,12 +63,24 @@ TEST_F(MainWindowTest, PanelCommandsArePassedOnAndTheRestStayHere) {
     UINT command;
     bool passedOn;
   } kCases[] = {
-      {IDM_PAGE_UP, true},       {IDM_PAGE_DOWN, true},     {IDM_LINE_UP, true},
-      {IDM_LINE_DOWN, true},     {IDC_SEARCH, true},        {IDC_CLEAR, true},
-      {IDC_RESET, true},         {IDM_HOME, true},          {IDM_END, true},
-      {IDM_FIRST_DRIVE, true},   {IDM_LAST_DRIVE, true},    {IDM_CONTROL_HOME, false},
-      {IDM_CONTROL_END, false},  {IDM_ESCAPE, false},       {IDM_LAST_DRIVE + 1, false},
-      {410, false}, {IDM_DRIVE_PLACEHOLDER, false}, {999, false},
+      {IDM_PAGE_UP, true},
+      {IDM_PAGE_DOWN, true},
+      {IDM_LINE_UP, true},
+      {IDM_LINE_DOWN, true},
+      {IDC_SEARCH, true},
+      {IDC_CLEAR, true},
+      {IDC_RESET, true},
+      {IDM_HOME, true},
+      {IDM_END, true},
+      {IDM_FIRST_DRIVE, true},
+      {IDM_LAST_DRIVE, true},
+      {IDM_CONTROL_HOME, false},
+      {IDM_CONTROL_END, false},
+      {IDM_ESCAPE, false},
+      {IDM_LAST_DRIVE + 1, false},
+      {410, false},
+      {IDM_DRIVE_PLACEHOLDER, false},
+      {999, false},
   };
   for (const auto& testCase : kCases) {
     SCOPED_TRACE(testCase.command);

@@ -19,17 +19,18 @@ inline std::filesystem::path ProgramPath() {
   return std::filesystem::path(TRAWL_BINARY_DIR) / "trawler";
 }
 
-// Runs trawler with TRAWLER_DISPLAY=headless, the Windows directory WINDIR, drive C: at DRIVE
-// and SCRIPT as its automation script (written into WINDIR). Returns the exit status, or -1 when
-// the program did not end normally.
+// Runs the program PROGRAM (the build's trawler unless given) with TRAWLER_DISPLAY=headless, the
+// Windows directory WINDIR, drive C: at DRIVE and SCRIPT as its automation script (written into
+// WINDIR). Returns the exit status, or -1 when the program did not end normally.
 inline int RunProgram(const trawltest::TempDir& windir, const trawltest::TempDir& drive,
-                      const std::string& script) {
+                      const std::string& script,
+                      const std::filesystem::path& program = ProgramPath()) {
   std::filesystem::path scriptPath = windir.write("script.txt", script);
   trawltest::ScopedEnv display("TRAWLER_DISPLAY", "headless");
   trawltest::ScopedEnv windows("TRAWLER_WINDIR", windir.path().string());
   trawltest::ScopedEnv drives("TRAWLER_DRIVES", "C=" + drive.path().string());
   trawltest::ScopedEnv automation("TRAWLER_SCRIPT", scriptPath.string());
-  std::string command = "timeout 120 '" + ProgramPath().string() + "'";
+  std::string command = "timeout 120 '" + program.string() + "'";
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -14,10 +14,9 @@ TEST(Program, StartsShowsTheAboutBoxAndEndsOnAltF4) {
   trawltest::TempDir windir, drive;
   auto dumpPath = [&](const char* name) { return (windir.path() / name).string(); };
   // The last line would fail the run with status 2 if the program were still there.
-  const std::string script = "dump " + dumpPath("start.json") +
-                             "\nkey Alt+H\nkey A\ndump " + dumpPath("about.json") +
-                             "\nkey Esc\nwait\ndump " + dumpPath("closed.json") +
-                             "\nkey Alt+F4\nclick \"No such window\" 1\n";
+  const std::string script = "dump " + dumpPath("start.json") + "\nkey Alt+H\nkey A\ndump " +
+                             dumpPath("about.json") + "\nkey Esc\nwait\ndump " +
+                             dumpPath("closed.json") + "\nkey Alt+F4\nclick \"No such window\" 1\n";
 
   EXPECT_EQ(RunProgram(windir, drive, script), 0);
 
@@ -42,26 +41,53 @@ TEST(Program, StartsShowsTheAboutBoxAndEndsOnAltF4) {
                     {"Printer &Setup...", 405, false}, {"E&xit", 404, false}};
   for (const auto& item : kFileItems) {
     SCOPED_TRACE(item.text);
-    const std::string entry = "{\"text\": \"" + std::string(item.text) + "\", \"id\": " +
-                              std::to_string(item.id) + ", \"separator\": false, " +
-                              "\"checked\": false, \"grayed\": " +
-                              (item.grayed ? "true" : "false") + "}";
+    const std::string entry =
+        "{\"text\": \"" + std::string(item.text) + "\", \"id\": " + std::to_string(item.id) +
+        ", \"separator\": false, " +
+        "\"checked\": false, \"grayed\": " + (item.grayed ? "true" : "false") + "}";
     EXPECT_NE(main.find(entry), std::string::npos) << main;
   }
 
   const std::string about = windir.read("about.json");
   EXPECT_NE(about.find("\"text\": \"About Trawler for Windows\""), std::string::npos) << about;
-  EXPECT_NE(about.find("\"id\": 112, \"text\": \"" + std::string(kTitle) + "\""),
-            std::string::npos)
+  EXPECT_NE(about.find("\"id\": 112, \"text\": \"" + std::string(kTitle) + "\""), std::string::npos)
       << about;
   // The About box is modal: the main window is disabled while it is open.
-  EXPECT_NE(WindowLine(about, "TRAWLClass", kTitle).find("\"enabled\": false"),
-            std::string::npos);
+  EXPECT_NE(WindowLine(about, "TRAWLClass", kTitle).find("\"enabled\": false"), std::string::npos);
 
   const std::string closed = windir.read("closed.json");
   EXPECT_EQ(closed.find("About Trawler for Windows"), std::string::npos) << closed;
-  EXPECT_NE(WindowLine(closed, "TRAWLClass", kTitle).find("\"enabled\": true"),
-            std::string::npos);
+  EXPECT_NE(WindowLine(closed, "TRAWLClass", kTitle).find("\"enabled\": true"), std::string::npos);
+}
+
+// The help file is looked for next to the program; in a folder so deep that no 8.3 name fits
+// after it in the 80-byte help path, the path ends in "?" and help finds no file, even when one
+// is there.
+TEST(Program, HelpIsLookedForNextToTheProgramUnlessThePathIsTooLong) {
+  ASSERT_TRUE(std::filesystem::exists(ProgramPath())) << "build the trawler target first";
+  const struct {
+    const char* folder;    // on drive C:
+    const char* expected;  // in the dump after F1
+  } kCases[] = {
+      {"TRAWLER", "\"Help - TRAWL.HLP\""},
+      {"DDDDDDDDDDDDDDDDDDDDDDDDDDDDDD/EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE",
+       "Cannot find the help file C:\\\\DDDDDDDDDDDDDDDDDDDDDDDDDDDDDD\\\\"
+       "EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE\\\\?."},
+  };
+  for (const auto& testCase : kCases) {
+    SCOPED_TRACE(testCase.folder);
+    trawltest::TempDir windir, drive;
+    const std::filesystem::path folder = drive.path() / testCase.folder;
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(ProgramPath(), folder / "trawler");
+    drive.write(std::string(testCase.folder) + "/trawl.hlp", "Trawler help\n");
+    const std::string script = "key F1\ndump " + (windir.path() / "help.json").string() + "\n";
+
+    EXPECT_EQ(RunProgram(windir, drive, script, folder / "trawler"), 0);
+
+    const std::string dump = windir.read("help.json");
+    EXPECT_NE(dump.find(testCase.expected), std::string::npos) << dump;
+  }
 }
 
 TEST(Program, RealModeShowsOnlyTheModeMessage) {

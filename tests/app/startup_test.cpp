@@ -1,9 +1,10 @@
 // Start-up: the mode check, the class registration, the main window and the Find panel.
+#include "app/startup.h"
+
 #include <gtest/gtest.h>
 
 #include "app/init_instance.h"
 #include "app/main_window.h"
-#include "app/startup.h"
 #include "app/window_classes.h"
 #include "resources/resource_ids.h"
 #include "tests/app/shell_fixture.h"

@@ -2,9 +2,8 @@
 // that xdotool finds by name, it draws its menu bar and the Find panel, F1 without a help file
 // shows the help program's "cannot find" message, and Alt+F4 ends the process with status 0.
 // Skipped when Xvfb or xdotool is missing or the SDL backend is not built.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,17 +97,17 @@ class SdlShellTest : public ::testing::Test {
   }
 
   std::vector<std::string> Environment(const std::string& script) const {
-    std::vector<std::string> environment = {
-        "DISPLAY=" + display_, "TRAWLER_DISPLAY=sdl", "TRAWLER_WINDIR=" + windir_.path().string(),
-        "TRAWLER_DRIVES=C=" + drive_.path().string()};
+    std::vector<std::string> environment = {"DISPLAY=" + display_, "TRAWLER_DISPLAY=sdl",
+                                            "TRAWLER_WINDIR=" + windir_.path().string(),
+                                            "TRAWLER_DRIVES=C=" + drive_.path().string()};
     if (!script.empty()) environment.push_back("TRAWLER_SCRIPT=" + script);
     return environment;
   }
 
   // Runs xdotool with ARGUMENTS on the test's display; its exit status.
   int Xdotool(const std::string& arguments) const {
-    return std::system(("DISPLAY=" + display_ + " timeout 30 xdotool " + arguments +
-                        " >/dev/null 2>&1").c_str());
+    return std::system(
+        ("DISPLAY=" + display_ + " timeout 30 xdotool " + arguments + " >/dev/null 2>&1").c_str());
   }
 
   std::filesystem::path program_ = std::filesystem::path(TRAWL_BINARY_DIR) / "trawler";
@@ -128,17 +127,19 @@ TEST_F(SdlShellTest, HostWindowDrawsAndAltF4EndsTheProcess) {
 TEST_F(SdlShellTest, ScreenshotShowsMenuAndPanelAndF1FindsNoHelpFile) {
   const std::string shot = (windir_.path() / "shot.png").string();
   const std::string dump = (windir_.path() / "f1.json").string();
-  const std::string script = windir_.write("script.txt", "wait\nscreenshot " + shot +
-                                                             "\nkey F1\nwait\ndump " + dump +
-                                                             "\n").string();
+  const std::string script =
+      windir_
+          .write("script.txt", "wait\nscreenshot " + shot + "\nkey F1\nwait\ndump " + dump + "\n")
+          .string();
   Child program({program_.string()}, Environment(script));
   EXPECT_EQ(program.Wait(60), 0);
 
   // The main window's area holds more than a flat colour: menu bar texts and controls.
   ASSERT_TRUE(std::filesystem::exists(shot));
   std::string colours = windir_.path() / "colours.txt";
-  ASSERT_EQ(std::system(("convert '" + shot + "' -crop 400x150+20+20 -format %k info: > '" +
-                         colours + "'").c_str()),
+  ASSERT_EQ(std::system(
+                ("convert '" + shot + "' -crop 400x150+20+20 -format %k info: > '" + colours + "'")
+                    .c_str()),
             0);
   EXPECT_GT(std::stoi(windir_.read("colours.txt")), 4);
   // The help program could not find the help file next to the program.
