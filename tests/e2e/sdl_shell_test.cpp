@@ -133,7 +133,11 @@ TEST_F(SdlShellTest, ScreenshotShowsMenuAndPanelAndF1FindsNoHelpFile) {
       windir_
           .write("script.txt", "wait\nscreenshot " + shot + "\nkey F1\nwait\ndump " + dump + "\n")
           .string();
-  Child program({program_.string()}, Environment(script));
+  // A copy of the program in a folder of its own, where no help file lies.
+  const std::filesystem::path folder = drive_.path() / "TRAWLER";
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(program_, folder / "trawler");
+  Child program({(folder / "trawler").string()}, Environment(script));
   EXPECT_EQ(program.Wait(60), 0);
 
   // The main window's area holds more than a flat colour: menu bar texts and controls.
@@ -145,7 +149,8 @@ TEST_F(SdlShellTest, ScreenshotShowsMenuAndPanelAndF1FindsNoHelpFile) {
             0);
   EXPECT_GT(std::stoi(windir_.read("colours.txt")), 4);
   // The help program could not find the help file next to the program.
-  EXPECT_NE(windir_.read("f1.json").find("annot find"), std::string::npos)
+  EXPECT_NE(windir_.read("f1.json").find("Cannot find the help file C:\\\\TRAWLER\\\\trawl.hlp"),
+            std::string::npos)
       << windir_.read("f1.json");
 }
 
