@@ -43,8 +43,9 @@ struct OpenFolder {
   }
 };
 
+// Each thread that fetches metadata keeps its own folder open.
 OpenFolder& TheOpenFolder() {
-  static OpenFolder folder;
+  thread_local OpenFolder folder;
   return folder;
 }
 
@@ -114,6 +115,21 @@ bool AttributesOfType(unsigned char type, const std::string& hostName, BYTE* att
     default:
       return true;
   }
+}
+
+// Reads ENTRY's metadata from the host; returns kKnown, or kVanished when it no longer exists.
+MetadataState::Value FillMetadata(const Listing& listing, ListingEntry& entry) {
+  struct stat info {};
+  const int folder = FolderOf(listing);
+  const int result = folder >= 0
+                         ? fstatat(folder, entry.hostName.c_str(), &info, AT_SYMLINK_NOFOLLOW)
+                         : lstat(JoinHostPath(listing.hostPath, entry.hostName).c_str(), &info);
+  if (result != 0) return MetadataState::kVanished;
+  entry.attributes = AttributesOf(info, entry.hostName);
+  constexpr off_t kMaxSize = std::numeric_limits<DWORD>::max();
+  entry.size = S_ISDIR(info.st_mode) ? 0 : static_cast<DWORD>(std::min(info.st_size, kMaxSize));
+  ToDosDateTime(info.st_mtim.tv_sec, &entry.date, &entry.time);
+  return MetadataState::kKnown;
 }
 
 bool SortsBefore(const ListingEntry& a, const ListingEntry& b) {
@@ -269,22 +285,22 @@ std::vector<size_t> FindEntriesByDosName(const Listing& listing, const std::stri
 }
 
 void FetchMetadata(const Listing& listing, ListingEntry& entry) {
-  if (entry.metadata != ListingEntry::Metadata::kUnknown) return;
-  struct stat info {};
-  const int folder = FolderOf(listing);
-  const int result = folder >= 0
-                         ? fstatat(folder, entry.hostName.c_str(), &info, AT_SYMLINK_NOFOLLOW)
-                         : lstat(JoinHostPath(listing.hostPath, entry.hostName).c_str(), &info);
-  if (result != 0) {
-    entry.metadata = ListingEntry::Metadata::kVanished;
+  std::atomic<BYTE>& state = entry.metadata.Atomic();
+  BYTE seen = state.load(std::memory_order_acquire);
+  if (seen != MetadataState::kUnknown ||
+      !state.compare_exchange_strong(seen, MetadataState::kFetching, std::memory_order_acquire)) {
+    while (seen == MetadataState::kFetching) {
+      state.wait(MetadataState::kFetching, std::memory_order_acquire);
+      seen = state.load(std::memory_order_acquire);
+    }
     return;
   }
-  entry.metadata = ListingEntry::Metadata::kKnown;
-  entry.attributes = AttributesOf(info, entry.hostName);
-  constexpr off_t kMaxSize = std::numeric_limits<DWORD>::max();
-  entry.size = S_ISDIR(info.st_mode) ? 0 : static_cast<DWORD>(std::min(info.st_size, kMaxSize));
-  ToDosDateTime(info.st_mtim.tv_sec, &entry.date, &entry.time);
+  const MetadataState::Value result = FillMetadata(listing, entry);
+  state.store(result, std::memory_order_release);
+  state.notify_all();
 }
+
+void CloseMetadataFolder() { TheOpenFolder().Close(); }
 
 void BeginNewVisit() { ++TheCache().visit; }
 

@@ -10,6 +10,7 @@
 
 #include "platform/dos/directory_cache.h"
 #include "platform/dos/find_enumeration.h"
+#include "platform/dos/metadata_prefetch.h"
 #include "platform/dos/path_map.h"
 #include "platform/kernel/host_environment.h"
 
@@ -77,6 +78,7 @@ int DriveIndexOfNumber(int drive) {
 
 void ResetDosState() {
   StateHolder().reset();
+  CancelMetadataPrefetch();
   ResetDirectoryCache();
   ResetFindSlots();
 }

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/dos/directory_cache.h"
 #include "platform/dos/dos_state.h"
+#include "platform/dos/metadata_prefetch.h"
 #include "platform/dos/path_resolver.h"
 #include "platform/dos/wildcard.h"
 #include "platform/win16/dos.h"
@@ -20,7 +22,7 @@ struct FindSlot {
   bool inUse = false;
   std::uint64_t lastUse = 0;
   std::shared_ptr<Listing> listing;
-  WildcardPattern pattern;
+  std::vector<std::uint32_t> matches;  // the entries the pattern and the mask admit, in order
   unsigned mask = 0;
 };
 
@@ -44,16 +46,36 @@ bool MaskAdmits(unsigned mask, BYTE attributes) {
 
 void Forget(find_t* find) { find->reserved[0] = find->reserved[1] = find->reserved[2] = 0; }
 
-// Looks for the next entry of LISTING from POSITION on that matches PATTERN and MASK; fills FIND
-// and returns the position after it, or returns 0 when none is left.
-size_t NextMatch(Listing& listing, const WildcardPattern& pattern, unsigned mask, size_t position,
-                 find_t* find) {
-  for (; position < listing.entries.size(); ++position) {
-    ListingEntry& entry = listing.entries[position];
-    if (!MaskAdmits(mask, entry.knownAttributes) || !pattern.Matches(entry.prepared)) continue;
+// The positions of the entries of LISTING that PATTERN matches and MASK admits by the attributes
+// the directory read tells.
+std::vector<std::uint32_t> Candidates(const Listing& listing, const WildcardPattern& pattern,
+                                      unsigned mask) {
+  std::vector<std::uint32_t> matches;
+  for (size_t i = 0; i < listing.entries.size(); ++i) {
+    const ListingEntry& entry = listing.entries[i];
+    if (MaskAdmits(mask, entry.knownAttributes) && pattern.Matches(entry.prepared))
+      matches.push_back(static_cast<std::uint32_t>(i));
+  }
+  return matches;
+}
+
+// Hands the candidates whose metadata is still unknown to the prefetch thread, when they are many.
+void Prefetch(const std::shared_ptr<Listing>& listing, const std::vector<std::uint32_t>& matches) {
+  std::vector<std::uint32_t> unknown;
+  for (std::uint32_t index : matches)
+    if (listing->entries[index].metadata.Load() == MetadataState::kUnknown) unknown.push_back(index);
+  if (unknown.size() >= kMinimumPrefetch) PrefetchMetadata(listing, std::move(unknown));
+}
+
+// Looks for the next of the candidates MATCHES of LISTING from POSITION on that still exists and
+// that MASK admits; fills FIND and returns the position after it, or returns 0 when none is left.
+size_t NextMatch(Listing& listing, const std::vector<std::uint32_t>& matches, unsigned mask,
+                 size_t position, find_t* find) {
+  for (; position < matches.size(); ++position) {
+    ListingEntry& entry = listing.entries[matches[position]];
     FetchMetadata(listing, entry);
     // An entry that went away since the directory was read, or changed its kind, is passed over.
-    if (entry.metadata != ListingEntry::Metadata::kKnown || !MaskAdmits(mask, entry.attributes))
+    if (entry.metadata.Load() != MetadataState::kKnown || !MaskAdmits(mask, entry.attributes))
       continue;
     find->attrib = entry.attributes;
     find->wr_date = entry.date;
@@ -86,6 +108,7 @@ size_t TakeSlot() {
 void FreeSlot(FindSlot& slot) {
   slot.inUse = false;
   slot.listing.reset();
+  slot.matches.clear();
   ++slot.generation;
   TheSlots().freeHint = static_cast<size_t>(&slot - TheSlots().slots.data());
 }
@@ -133,8 +156,10 @@ unsigned _dos_findfirst(const char* pattern, unsigned attributes, struct find_t*
       platform::ListingForFind(current->hostPath, current->names.empty(), &readError);
   if (!listing) return static_cast<unsigned>(readError);
 
-  platform::WildcardPattern compiled(names);
-  const size_t next = platform::NextMatch(*listing, compiled, attributes, 0, find);
+  std::vector<std::uint32_t> matches =
+      platform::Candidates(*listing, platform::WildcardPattern(names), attributes);
+  platform::Prefetch(listing, matches);
+  const size_t next = platform::NextMatch(*listing, matches, attributes, 0, find);
   if (next == 0) return 2;
 
   platform::Slots& all = platform::TheSlots();
@@ -144,7 +169,7 @@ unsigned _dos_findfirst(const char* pattern, unsigned attributes, struct find_t*
   slot.inUse = true;
   slot.lastUse = ++all.clock;
   slot.listing = std::move(listing);
-  slot.pattern = std::move(compiled);
+  slot.matches = std::move(matches);
   slot.mask = attributes;
   find->reserved[0] = static_cast<DWORD>(index + 1);
   find->reserved[1] = slot.generation;
@@ -164,7 +189,7 @@ unsigned _dos_findnext(struct find_t* find) {
   }
   slot.lastUse = ++all.clock;
   const size_t next =
-      platform::NextMatch(*slot.listing, slot.pattern, slot.mask, find->reserved[2], find);
+      platform::NextMatch(*slot.listing, slot.matches, slot.mask, find->reserved[2], find);
   if (next == 0) {
     platform::FreeSlot(slot);
     platform::Forget(find);

@@ -113,6 +113,43 @@ std::vector<std::string_view> SplitNames(std::string_view text) {
   return names;
 }
 
+// Starts an absolute path from the longest leading run of its directory names NAMES (at most
+// LIMIT of them) that the drive's current directory CURRENT also begins with, spelled byte for
+// byte the same, so that going back up a walk costs one stat rather than one per level. The run
+// is taken over only while its deepest directory still is the one identified then (a directory,
+// same device and inode at the same host path); otherwise, and when no name is shared, the path
+// starts from the drive's root ROOT. Returns the number of names taken over, or -1 when the root
+// cannot be identified.
+int StartAbsolute(const std::string& root, const CurrentDirectory& current,
+                  const std::vector<std::string_view>& names, size_t limit,
+                  CurrentDirectory& place) {
+  size_t shared = 0;
+  if (current.ancestry.size() == current.names.size() + 1)
+    while (shared < limit && shared < current.names.size() &&
+           names[shared] == current.names[shared])
+      ++shared;
+  for (;; shared = 0) {
+    place = CurrentDirectory();
+    place.hostPath = root;
+    for (size_t i = 0; i < shared; ++i)
+      place.hostPath = JoinHostPath(place.hostPath, current.hostNames[i]);
+    DirectoryIdentity identity{};
+    const bool found = Identify(place.hostPath, &identity);
+    if (shared == 0) {
+      if (!found) return -1;
+      place.ancestry.push_back(identity);
+      return 0;
+    }
+    if (found && identity == current.ancestry[shared]) {
+      const auto end = static_cast<std::ptrdiff_t>(shared);
+      place.names.assign(current.names.begin(), current.names.begin() + end);
+      place.hostNames.assign(current.hostNames.begin(), current.hostNames.begin() + end);
+      place.ancestry.assign(current.ancestry.begin(), current.ancestry.begin() + end + 1);
+      return static_cast<int>(shared);
+    }
+  }
+}
+
 void GoUp(const std::string& root, CurrentDirectory& place) {
   place.names.pop_back();
   place.hostNames.pop_back();
@@ -150,18 +187,26 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
   out.drive = drive;
   const bool absolute = !rest.empty() && IsSeparator(rest[0]);
   if (absolute && rest.size() > 1 && IsSeparator(rest[1])) return 3;  // a network name
-  if (absolute)
-    out.place.hostPath = mapped.hostRoot;
-  else
+  const std::vector<std::string_view> names = SplitNames(rest);
+  size_t first = 0;
+  if (absolute) {
+    // A last name that need not be a directory is always looked up.
+    const size_t limit =
+        target == PathTarget::kDirectory || names.empty() ? names.size() : names.size() - 1;
+    const int shared =
+        StartAbsolute(mapped.hostRoot, dos.directories[drive], names, limit, out.place);
+    if (shared < 0) return 3;
+    first = static_cast<size_t>(shared);
+  } else {
     out.place = dos.directories[drive];
+  }
   if (out.place.ancestry.empty()) {
     DirectoryIdentity root{};
     if (!out.place.names.empty() || !Identify(mapped.hostRoot, &root)) return 3;
     out.place.ancestry.push_back(root);
   }
 
-  const std::vector<std::string_view> names = SplitNames(rest);
-  for (size_t i = 0; i < names.size(); ++i) {
+  for (size_t i = first; i < names.size(); ++i) {
     const bool last = i + 1 == names.size();
     const std::string name(names[i]);
     if (name == ".") continue;
