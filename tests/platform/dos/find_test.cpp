@@ -205,6 +205,31 @@ TEST_F(FindTest, AnEntryThatVanishesBetweenCallsIsPassedOver) {
   EXPECT_STREQ(find.name, "Beta.doc");
 }
 
+TEST_F(FindTest, ALongPassReturnsEveryEntryWithItsOwnMetadata) {
+  // Enough files for the pass to share its stats with the prefetch thread; a file's size is its
+  // number, and one in seven is read-only.
+  constexpr int kFiles = 150;
+  for (int i = 0; i < kFiles; ++i) {
+    const std::string name = "c/many/f" + std::to_string(1000 + i);
+    MakeFile(name, static_cast<size_t>(i));
+    if (i % 7 == 0) ASSERT_EQ(chmod(Host(name).c_str(), 0444), 0);
+  }
+  for (int visit = 0; visit < 3; ++visit) {
+    ASSERT_EQ(_chdir(visit == 1 ? "C:\\work" : "C:\\many"), 0u);
+    if (visit == 1) continue;
+    int count = 0;
+    find_t find{};
+    for (unsigned r = _dos_findfirst("*.*", 0x16, &find); r == 0; r = _dos_findnext(&find)) {
+      if (find.name[0] == '.') continue;
+      EXPECT_EQ(std::string(find.name), "f" + std::to_string(1000 + count));
+      EXPECT_EQ(find.size, static_cast<DWORD>(count)) << find.name;
+      EXPECT_EQ(find.attrib, count % 7 == 0 ? _A_RDONLY : 0) << find.name;
+      ++count;
+    }
+    EXPECT_EQ(count, kFiles);
+  }
+}
+
 TEST_F(FindTest, ADirectoryIsReadOncePerVisitWhateverThePasses) {
   const std::uint64_t before = platform::DirectoryReadCount();
   const char* archivePasses[] = {"*.ARC", "*.PAK", "*.PKA", "*.LBR",

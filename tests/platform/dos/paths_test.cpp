@@ -151,6 +151,23 @@ TEST_F(DosPathTest, ADirectoryRemovedUnderTheDriveIsReportedAsPathNotFound) {
   EXPECT_EQ(CurrentDirectory(), "C:\\Docs");
 }
 
+TEST_F(DosPathTest, GoingBackUpByFullPathFindsTheDirectoryThatIsThereNow) {
+  MakeDirectory("c/Top/Mid/Low");
+  ASSERT_EQ(_chdir("C:\\Top\\Mid\\Low"), 0u);
+  // The path now names another directory: that one is entered.
+  std::filesystem::rename(root() / "c/Top/Mid", root() / "c/Top/Old");
+  MakeDirectory("c/Top/Mid/Fresh");
+  EXPECT_EQ(_chdir("C:\\Top\\Mid"), 0u);
+  EXPECT_EQ(FindAll("*.*", 0x10), (std::vector<std::string>{".", "..", "Fresh"}));
+  // The path names nothing any more: refused, and the drive stays where it was.
+  ASSERT_EQ(_chdir("C:\\Top\\Mid\\Fresh"), 0u);
+  std::filesystem::remove_all(root() / "c/Top/Mid");
+  EXPECT_EQ(_chdir("C:\\Top\\Mid"), 3u);
+  EXPECT_EQ(CurrentDirectory(), "C:\\Top\\Mid\\Fresh");
+  EXPECT_EQ(_chdir("C:\\Top"), 0u);
+  EXPECT_EQ(CurrentDirectory(), "C:\\Top");
+}
+
 TEST_F(DosPathTest, AnUnreadableDirectoryIsReportedAsAccessDenied) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   MakeFile("c/locked/inner/x.txt");
