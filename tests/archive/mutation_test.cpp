@@ -40,11 +40,13 @@ std::string ArchiveExtension(const std::filesystem::path& path) {
   return "";
 }
 
-// Every archive fixture, as a path relative to tests/fixtures/archives, in a stable order.
+// Every archive fixture that has bytes to damage, as a path relative to tests/fixtures/archives,
+// in a stable order.
 std::vector<std::string> ArchiveFixtures() {
   std::vector<std::string> found;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(kFixtures)) {
-    if (entry.is_regular_file() && !ArchiveExtension(entry.path()).empty()) {
+    if (entry.is_regular_file() && entry.file_size() > 0 &&
+        !ArchiveExtension(entry.path()).empty()) {
       found.push_back(std::filesystem::relative(entry.path(), kFixtures).string());
     }
   }
@@ -70,7 +72,7 @@ TEST_P(MutationTest, DamagedCopiesEndSoundly) {
   const std::string fixture = GetParam();
   const std::string extension = ArchiveExtension(fixture);
   const std::string original = ReadAll(std::filesystem::path(kFixtures) / fixture);
-  if (original.empty()) GTEST_SKIP() << "an empty file has no bytes to damage";
+  ASSERT_FALSE(original.empty()) << fixture;
   const std::string name = "DAMAGED." + extension;
 
   ReaderRun run;
