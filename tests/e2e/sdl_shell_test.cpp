@@ -2,17 +2,20 @@
 // that xdotool finds by name, it draws its menu bar and the Find panel, F1 without a help file
 // shows the help program's "cannot find" message, and Alt+F4 ends the process with status 0.
 // Skipped when Xvfb or xdotool is missing or the SDL backend is not built.
+#include <cairo.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +28,30 @@ const char kTitle[] = "Trawler Version 3.0a for Windows";
 
 bool OnPath(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The number of distinct colours in the WIDTH x HEIGHT area at X, Y of the PNG file PATH; 0 when
+// it cannot be read.
+size_t ColoursIn(const std::string& path, int x, int y, int width, int height) {
+  cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+  std::set<std::uint32_t> colours;
+  if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS &&
+      cairo_image_surface_get_format(image) != CAIRO_FORMAT_INVALID) {
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const int right = std::min(x + width, cairo_image_surface_get_width(image));
+    const int bottom = std::min(y + height, cairo_image_surface_get_height(image));
+    for (int row = y; row < bottom; ++row) {
+      for (int column = x; column < right; ++column) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, data + row * stride + column * 4, sizeof pixel);
+        colours.insert(pixel);
+      }
+    }
+  }
+  cairo_surface_destroy(image);
+  return colours.size();
 }
 
 bool SdlBackendBuilt() {
@@ -121,8 +148,8 @@ class SdlShellTest : public ::testing::Test {
 TEST_F(SdlShellTest, HostWindowDrawsAndAltF4EndsTheProcess) {
   Child program({program_.string()}, Environment(""));
   EXPECT_EQ(Xdotool("search --sync --onlyvisible --name '" + std::string(kTitle) + "'"), 0);
-  EXPECT_EQ(Xdotool("search --name '" + std::string(kTitle) + "' windowactivate --sync key alt+F4"),
-            0);
+  EXPECT_EQ(Xdotool("search --name '" + std::string(kTitle) + "' windowfocus --sync"), 0);
+  EXPECT_EQ(Xdotool("key alt+F4"), 0);
   EXPECT_EQ(program.Wait(30), 0);
 }
 
@@ -141,13 +168,7 @@ TEST_F(SdlShellTest, ScreenshotShowsMenuAndPanelAndF1FindsNoHelpFile) {
   EXPECT_EQ(program.Wait(60), 0);
 
   // The main window's area holds more than a flat colour: menu bar texts and controls.
-  ASSERT_TRUE(std::filesystem::exists(shot));
-  std::string colours = windir_.path() / "colours.txt";
-  ASSERT_EQ(std::system(
-                ("convert '" + shot + "' -crop 400x150+20+20 -format %k info: > '" + colours + "'")
-                    .c_str()),
-            0);
-  EXPECT_GT(std::stoi(windir_.read("colours.txt")), 4);
+  EXPECT_GT(ColoursIn(shot, 20, 20, 400, 150), 4u);
   // The help program could not find the help file next to the program.
   EXPECT_NE(windir_.read("f1.json").find("Cannot find the help file C:\\\\TRAWLER\\\\trawl.hlp"),
             std::string::npos)
