@@ -93,7 +93,8 @@ ArchiveResult ListArchiveMember(ArchiveReader& reader, const ArchiveMember& memb
   }
   WORD date = member.date;
   WORD time = member.time;
-  if (WriteFileLine(member.name, member.size, (date & 0x01E0) >> 5, date & 0x001F,
+  const DWORD shownSize = member.padding < member.size ? member.size - member.padding : 0;
+  if (WriteFileLine(member.name, shownSize, (date & 0x01E0) >> 5, date & 0x001F,
                     ((date & 0xFE00) >> 9) + 1980, (time & 0xFC00) >> 11, (time & 0x07E0) >> 5,
                     (time & 0x001F) * 2, suffix)) {
     return WalkAbort;

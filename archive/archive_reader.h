@@ -90,6 +90,10 @@ struct ArchiveMember {
   DWORD size;      // uncompressed size, the size shown
   DWORD crc;
   WORD crcWidth;   // an ArchiveCrcWidth
+  // Bytes at the end of SIZE that do not belong to the member (an LBR member's unused part of its
+  // last sector): the name test judges SIZE, the File line shows SIZE less these (0 when they are
+  // not fewer than SIZE).
+  DWORD padding = 0;
 };
 
 // Puts MEMBER through currentNameTest (name, the reader's pattern, date, time, size); a member
@@ -97,8 +101,8 @@ struct ArchiveMember {
 // passed over without the test. On a hit:
 // writes the archive heading once per archive (archiveDirText "(" archive name ")", kind Archive),
 // adds 1 to filesFound, writes the member directory heading (WriteMemberDirHeading), and the
-// File line with the suffix " CRC:%04x" (Crc16) or " CRC:%08lx" (Crc32) and the date and time
-// split into their fields. Returns WalkContinue to go on with the next header, WalkAbort when
+// File line with the shown size (SIZE less PADDING), the suffix " CRC:%04x" (Crc16) or
+// " CRC:%08lx" (Crc32) and the date and time split into their fields. Returns WalkContinue to go on with the next header, WalkAbort when
 // the heading or the File line was refused by the store, WalkStop after a listed member when
 // stopAtFirstFile is on.
 ArchiveResult ListArchiveMember(ArchiveReader& reader, const ArchiveMember& member);

@@ -143,26 +143,6 @@ void ShowUnknownEntryType(BYTE mark) {
   MessageBox(NULL, text, NULL, MB_OK);
 }
 
-// The name test that takes every member: stands in for currentNameTest while a member that has
-// already been tested is listed.
-int AcceptTestedMember(LPCSTR, LPCSTR, DosDate, DosTime, DWORD) { return 1; }
-
-// Lists MEMBER when it passes the name test with its size in whole sectors (MEMBER.size), and
-// shows it with that size less PAD_COUNT. ListArchiveMember tests and shows one size, so the
-// member is tested here and listed with the name test set to take it.
-ArchiveResult ListLbrMember(ArchiveReader& reader, const ArchiveMember& member, DWORD padCount) {
-  if (!currentNameTest(member.name, reader.pattern, member.date, member.time, member.size)) {
-    return WalkContinue;
-  }
-  ArchiveMember shown = member;
-  shown.size = padCount < member.size ? member.size - padCount : 0;
-  const NameTest searchTest = currentNameTest;
-  currentNameTest = AcceptTestedMember;
-  const ArchiveResult result = ListArchiveMember(reader, shown);
-  currentNameTest = searchTest;
-  return result;
-}
-
 ArchiveWalkEnd WalkLbrDirectory(ArchiveReader& reader) {
   BYTE entry[EntrySize] = {};
   if (!ReadExactly(reader, entry, sizeof entry) || entry[StatusOffset] != StatusActive) {
@@ -193,14 +173,14 @@ ArchiveWalkEnd WalkLbrDirectory(ArchiveReader& reader) {
     if (!SeekArchive(reader, position)) return EndArchiveWalk(WalkContinue);
 
     const DWORD sectorBytes = static_cast<DWORD>(ReadLittleWord(entry + LengthOffset)) * SectorSize;
-    const DWORD padCount = entry[PadCountOffset];
     ArchiveMember member = {};
     member.name = name;
     MemberDateTime(entry, &member);
     member.size = sectorBytes;
     member.crc = ReadLittleWord(entry + CrcOffset);
     member.crcWidth = Crc16;
-    const ArchiveResult result = ListLbrMember(reader, member, padCount);
+    member.padding = entry[PadCountOffset];
+    const ArchiveResult result = ListArchiveMember(reader, member);
     if (result != WalkContinue) return EndArchiveWalk(result);
   }
 }
