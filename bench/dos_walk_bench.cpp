@@ -12,7 +12,10 @@
 // with mask 0x16 for the subdirectories, recurse into each, and change back by full path. The
 // figures are the best of 3 walks against the best of 3 runs of
 //   find TREE -iname '*.txt' -printf '%p %s %t\n' > /dev/null
-// in wall-clock time and in processor time (user and system; steadier on a busy machine).
+// in wall-clock time and in processor time (user and system, all threads; steadier on a busy
+// machine). The walk's own thread is timed apart too: the DOS layer fetches metadata on a helper
+// thread as well, so on a machine with a free processor the wall-clock time follows the walking
+// thread's processor time rather than the total.
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -112,36 +115,44 @@ void Walk(const char* path, WalkCount& count) {
   }
 }
 
-// Wall-clock and processor seconds of one run.
+// Wall-clock and processor seconds of one run: of the whole process, and of the calling thread
+// alone (the same as the process for find).
 struct Timing {
   double wall = 0;
   double processor = 0;
+  double thread = 0;
+};
+
+struct ProcessorTime {
+  double process = 0;
+  double thread = 0;
 };
 
 double Seconds(const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; }
 
-double ProcessorSeconds() {
+double ClockSeconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return now.tv_sec + now.tv_nsec / 1e9;
 }
 
-// The best of three runs of ACTION, which returns its own processor seconds.
+// The best of three runs of ACTION, which returns its own ProcessorTime.
 template <typename Action>
 Timing BestOfThree(Action action) {
-  Timing best{1e9, 1e9};
+  Timing best{1e9, 1e9, 1e9};
   for (int run = 0; run < 3; ++run) {
     const auto start = std::chrono::steady_clock::now();
-    const double processor = action();
+    const ProcessorTime processor = action();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     best.wall = std::min(best.wall, elapsed.count());
-    best.processor = std::min(best.processor, processor);
+    best.processor = std::min(best.processor, processor.process);
+    best.thread = std::min(best.thread, processor.thread);
   }
   return best;
 }
 
 // Runs find over TREE; returns its processor seconds (user and system).
-double RunFind(const fs::path& tree) {
+ProcessorTime RunFind(const fs::path& tree) {
   std::fflush(stdout);
   const pid_t child = fork();
   if (child == 0) {
@@ -154,7 +165,8 @@ double RunFind(const fs::path& tree) {
   rusage usage{};
   wait4(child, &status, 0, &usage);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::printf("find failed\n");
-  return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+  const double seconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+  return {seconds, seconds};
 }
 
 }  // namespace
@@ -175,11 +187,13 @@ int main(int argc, char** argv) {
   WalkCount count;
   const Timing walk = BestOfThree([&] {
     count = WalkCount();
-    const double start = ProcessorSeconds();
+    const ProcessorTime start{ClockSeconds(CLOCK_PROCESS_CPUTIME_ID),
+                              ClockSeconds(CLOCK_THREAD_CPUTIME_ID)};
     unsigned drives = 0;
     _dos_setdrive(3, &drives);
     Walk("C:\\", count);
-    return ProcessorSeconds() - start;
+    return ProcessorTime{ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - start.process,
+                         ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - start.thread};
   });
   const Timing find = BestOfThree([&] { return RunFind(tree); });
 
@@ -188,6 +202,7 @@ int main(int argc, char** argv) {
               walk.wall / find.wall);
   std::printf("processor: DOS walk %.3f s, find %.3f s, ratio %.2f\n", walk.processor,
               find.processor, walk.processor / find.processor);
+  std::printf("walking thread: %.3f s, ratio %.2f\n", walk.thread, walk.thread / find.processor);
   fs::remove_all(windows);
   if (!keep) fs::remove_all(tree);
   return 0;
