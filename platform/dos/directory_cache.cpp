@@ -133,8 +133,8 @@ MetadataState::Value FillMetadata(const Listing& listing, ListingEntry& entry) {
 }
 
 bool SortsBefore(const ListingEntry& a, const ListingEntry& b) {
-  if (a.prepared.folded != b.prepared.folded) return a.prepared.folded < b.prepared.folded;
-  return a.dosName < b.dosName;
+  const int order = a.prepared.folded.compare(b.prepared.folded);
+  return order != 0 ? order < 0 : a.dosName < b.dosName;
 }
 
 // Orders entries and folded names by folded name, for binary searches of a sorted listing.
