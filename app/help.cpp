@@ -1,27 +1,33 @@
 // MakeHelpPath and CompleteHelpPath.
 #include "app/help.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/app_state.h"
 
 void MakeHelpPath(LPSTR buffer) {
-  buffer[0] = '\0';
-  GetModuleFileName(programInstance, buffer, HelpPathSize);
-  CompleteHelpPath(buffer);
+  // The whole path, so that a path too long for the help path is seen as such rather than cut
+  // at a separator of some parent folder.
+  char modulePath[OFS_MAXPATHNAME] = "";
+  GetModuleFileName(programInstance, modulePath, sizeof modulePath);
+  CompleteHelpPath(modulePath, buffer);
 }
 
-void CompleteHelpPath(LPSTR buffer) {
+void CompleteHelpPath(LPCSTR modulePath, LPSTR buffer) {
   static const char kHelpFileName[] = "trawl.hlp";
-  int separator = static_cast<int>(strnlen(buffer, HelpPathSize - 1)) - 1;
-  while (separator >= 0 && buffer[separator] != '\\' && buffer[separator] != ':') --separator;
-  if (separator + 13 < HelpPathSize) {
+  const int length = static_cast<int>(std::strlen(modulePath));
+  int separator = length - 1;
+  while (separator >= 0 && modulePath[separator] != '\\' && modulePath[separator] != ':') {
+    --separator;
+  }
+  if (length > 0 && separator + 13 < HelpPathSize) {
+    std::memcpy(buffer, modulePath, separator + 1);
     std::memcpy(buffer + separator + 1, kHelpFileName, sizeof kHelpFileName);
-  } else if (separator + 2 < HelpPathSize) {
-    buffer[separator + 1] = '?';
-    buffer[separator + 2] = '\0';
   } else {
-    buffer[separator] = '?';
-    buffer[separator + 1] = '\0';
+    const int kept = std::min(separator + 1, HelpPathSize - 2);
+    std::memcpy(buffer, modulePath, kept);
+    buffer[kept] = '?';
+    buffer[kept + 1] = '\0';
   }
 }

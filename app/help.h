@@ -4,16 +4,17 @@
 
 #include "platform/win16.h"
 
-// Fills BUFFER (HelpPathSize bytes) with the help file's full path: the program's module path
-// (GetModuleFileName, at most HelpPathSize bytes) completed by CompleteHelpPath.
+// Fills BUFFER (HelpPathSize bytes) with the help file's full path, made by CompleteHelpPath from
+// the program's whole module path (GetModuleFileName).
 void MakeHelpPath(LPSTR buffer);
 
-// Turns the module path in BUFFER (HelpPathSize bytes, NUL-terminated) into the help path: the
-// text after the last '\' or ':' is dropped, then "trawl.hlp" is appended when the separator's
-// index + 13 is below HelpPathSize (room for an 8.3 name and its terminator), and "?" otherwise,
-// so that the path names no file and help requests report that they cannot find it. When even
-// "?" does not fit after the separator (a separator at the last usable place), the "?" takes the
-// separator's place. A path without a separator gives "trawl.hlp" alone.
-void CompleteHelpPath(LPSTR buffer);
+// Writes into BUFFER (HelpPathSize bytes) the help path for the program at MODULE_PATH: the
+// folder part of MODULE_PATH, up to and including its last '\' or ':', followed by "trawl.hlp"
+// when the separator's index + 13 is below HelpPathSize (room for an 8.3 name and its
+// terminator). Otherwise the folder part, cut to HelpPathSize - 2 characters, is followed by "?",
+// so that the path names no file and help requests report that they cannot find it. A path
+// without a separator gives "trawl.hlp" alone; an empty path (the program's location is not known)
+// gives "?".
+void CompleteHelpPath(LPCSTR modulePath, LPSTR buffer);
 
 #endif
