@@ -6,6 +6,7 @@
 #include "app/init_instance.h"
 #include "app/main_window.h"
 #include "app/window_classes.h"
+#include "platform/user/control.h"
 #include "resources/resource_ids.h"
 #include "tests/app/shell_fixture.h"
 
@@ -55,9 +56,30 @@ TEST_F(ShellTest, FailedStartShowsOneMessageAndCreatesNoWindow) {
     EXPECT_FALSE(shown_[0].hasCaption);
     EXPECT_EQ(shown_[0].type, 0x30u);
     EXPECT_EQ(mainWindow, nullptr);
+    EXPECT_FALSE(platform::ThreeDLook());
     WNDCLASS info;
     EXPECT_FALSE(GetClassInfo(Instance(), "TRAWLOutputClass", &info));
   }
+}
+
+TEST_F(ShellTest, RunStartsInThePatternFieldAndEndsWithZeroAndThe3DLookOff) {
+  const std::string dump = (drive_.path() / "start.json").string();
+  platform::SetEndProgramHookForTests([this](int) { scriptEnded_ = true; });
+  platform::StartAutomationForTests("dump " + dump + "\nkey Alt+F4\n");
+  char noArguments[] = "";
+
+  EXPECT_EQ(WinMain(Instance(), nullptr, noArguments, SW_SHOWNORMAL), 0);
+
+  EXPECT_FALSE(scriptEnded_);
+  EXPECT_TRUE(shown_.empty());
+  EXPECT_FALSE(IsWindow(mainWindow));
+  EXPECT_FALSE(platform::ThreeDLook());
+  const std::string started = drive_.read("start.json");
+  // The pattern field holds the focus: "focus": true on its own line of the dump.
+  const size_t pattern = started.find("\"id\": 102,");
+  ASSERT_NE(pattern, std::string::npos);
+  EXPECT_NE(started.find("\"focus\": true", pattern), std::string::npos);
+  EXPECT_LT(started.find("\"focus\": true", pattern), started.find('\n', pattern));
 }
 
 TEST_F(ShellTest, ClassesCarryTheirProceduresMenuAndDoubleClicks) {
