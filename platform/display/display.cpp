@@ -16,12 +16,26 @@ std::function<void(int)>& EndProgramHook() {
   return hook;
 }
 
+const DisplayBackend*& ChosenDisplay() {
+  static const DisplayBackend* chosen = nullptr;
+  return chosen;
+}
+
 }  // namespace
 
 const DisplayBackend& ActiveDisplay() {
-  // The SDL backend is not built yet: every run is headless for now.
-  return HeadlessDisplay();
+  const DisplayBackend*& chosen = ChosenDisplay();
+  if (!chosen) {
+    const char* wanted = std::getenv("TRAWLER_DISPLAY");
+    bool headless = wanted && std::strcmp(wanted, "headless") == 0;
+    bool hostDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!headless && (hostDisplay || (wanted && std::strcmp(wanted, "sdl") == 0))) chosen = SdlDisplay();
+    if (!chosen) chosen = &HeadlessDisplay();
+  }
+  return *chosen;
 }
+
+void ResetDisplayForTests() { ChosenDisplay() = nullptr; }
 
 bool PumpDisplay(bool blocking) {
   if (AutomationActive()) {

@@ -34,9 +34,13 @@ struct DisplayBackend {
 };
 
 // The backend in use: chosen once from $TRAWLER_DISPLAY ("headless" or "sdl"; default sdl when a
-// display is present, else headless).
+// display is present, else headless; headless too when SDL cannot start).
 const DisplayBackend& ActiveDisplay();
 const DisplayBackend& HeadlessDisplay();
+// Chooses the backend again on the next ActiveDisplay(), for tests that switch $TRAWLER_DISPLAY.
+void ResetDisplayForTests();
+// The SDL backend, or nullptr when SDL cannot show windows here.
+const DisplayBackend* SdlDisplay();
 
 // Called by the message queue when it has nothing to hand out: runs the next automation command
 // when a script is active and otherwise asks the backend for input. BLOCKING is true in

@@ -212,8 +212,11 @@ HFONT CreateFont(int height, int width, int escapement, int orientation, int wei
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-// fontconfig 2.14 loses a block while it parses its configuration files; that is not ours to
-// free, so LeakSanitizer is told to ignore leaks from inside libfontconfig.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Blocks that libraries below the platform lose and that are not ours to free: fontconfig 2.14
+// loses one while it parses its configuration files, and libdbus (which SDL starts) one of its
+// connection. LeakSanitizer is told to ignore leaks from inside those two libraries.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}
 #endif
 #endif

@@ -202,7 +202,6 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
         SendMessage(handle, WM_SIZE, window->iconic ? SIZE_MINIMIZED : SIZE_RESTORED,
                     MAKELPARAM(client.right, client.bottom));
       }
-      if (!window->IsChild()) ActiveDisplay().windowChanged(handle);
       return 0;
     }
     case WM_MOUSEACTIVATE:

@@ -32,9 +32,9 @@ void Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam, POINT point =
 
 }  // namespace
 
-int CharacterForKey(UINT key) {
-  bool shift = IsDown(VK_SHIFT);
-  bool control = IsDown(VK_CONTROL);
+int CharacterForKey(UINT key, bool posted) {
+  bool shift = posted ? IsPostedDown(VK_SHIFT) : IsDown(VK_SHIFT);
+  bool control = posted ? IsPostedDown(VK_CONTROL) : IsDown(VK_CONTROL);
   if (key >= 'A' && key <= 'Z') {
     if (control) return static_cast<int>(key - 'A' + 1);
     return shift ? static_cast<int>(key) : std::tolower(static_cast<int>(key));
@@ -80,6 +80,50 @@ bool PostCharacter(BYTE code) {
 
 bool PostMouseClick(POINT point, MouseAction action) {
   return PostMouseClickOn(WindowFromPoint(point), point, action);
+}
+
+bool PostMouseEvent(POINT point, UINT message) {
+  HWND handle = WindowFromPoint(point);
+  Window* window = FindWindowObject(handle);
+  if (!window) return false;
+  if (message == WM_MOUSEMOVE) {
+    POINT local = point;
+    ScreenToClient(handle, &local);
+    WPARAM keys = IsPostedDown(VK_LBUTTON) ? MK_LBUTTON : 0;
+    Post(handle, WM_MOUSEMOVE, keys, MAKELPARAM(local.x, local.y), point);
+    return true;
+  }
+  if (message == WM_LBUTTONUP) {
+    Keys().posted[VK_LBUTTON] = false;
+    LRESULT hit = SendMessage(handle, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+    POINT local = point;
+    ScreenToClient(handle, &local);
+    if (hit != HTCLIENT && hit != HTNOWHERE)
+      Post(handle, WM_NCLBUTTONUP, static_cast<WPARAM>(hit), MAKELPARAM(point.x, point.y), point);
+    else
+      Post(handle, WM_LBUTTONUP, 0, MAKELPARAM(local.x, local.y), point);
+    return true;
+  }
+  if (!AcceptsInput(*window)) {
+    ActiveDisplay().beep();
+    return false;
+  }
+  Keys().posted[VK_LBUTTON] = true;
+  Window* top = TopLevelOf(window);
+  if (GetActiveWindow() != top->handle &&
+      SendMessage(handle, WM_MOUSEACTIVATE, 0, 0) == MA_ACTIVATE)
+    SetActiveWindow(top->handle);
+  LRESULT hit = SendMessage(handle, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+  if (hit != HTCLIENT && hit != HTNOWHERE) {
+    Post(handle, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), MAKELPARAM(point.x, point.y), point);
+    return true;
+  }
+  POINT local = point;
+  ScreenToClient(handle, &local);
+  bool doubleClicks = window->windowClass->info.style & CS_DBLCLKS;
+  UINT kind = message == WM_LBUTTONDBLCLK && !doubleClicks ? WM_LBUTTONDOWN : message;
+  Post(handle, kind, MK_LBUTTON, MAKELPARAM(local.x, local.y), point);
+  return true;
 }
 
 bool PostMouseClickOn(HWND handle, POINT point, MouseAction action) {

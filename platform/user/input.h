@@ -24,12 +24,19 @@ enum class MouseAction { Click, DoubleClick };
 // is activated first. Returns false when no enabled window is there (a disabled one beeps).
 bool PostMouseClick(POINT point, MouseAction action);
 
+// Posts one mouse event at POINT (screen pixels) to the window under it, for host input: MESSAGE
+// is WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK (a second WM_LBUTTONDOWN for classes without
+// CS_DBLCLKS) or WM_MOUSEMOVE. A button press activates an inactive top-level window and goes
+// to the frame as a non-client press when it lands outside the client area. Returns false when
+// no enabled window is there.
+bool PostMouseEvent(POINT point, UINT message);
+
 // As PostMouseClick, on WINDOW itself at POINT (screen pixels) whatever lies above it there.
 bool PostMouseClickOn(HWND window, POINT point, MouseAction action);
 
-// The character WM_CHAR carries for KEY with the current Shift and Ctrl state, or 0 for keys
-// that make no character.
-int CharacterForKey(UINT key);
+// The character WM_CHAR carries for KEY with the Shift and Ctrl state of the messages handled so
+// far (or, with POSTED, of the input delivered so far), or 0 for keys that make no character.
+int CharacterForKey(UINT key, bool posted = false);
 
 // Updates the key state GetKeyState reports from a key message being handed to the program, so
 // that the state matches the message being handled, not input still waiting in the queue.

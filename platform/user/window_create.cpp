@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/display.h"
 #include "platform/user/window_manager.h"
 
 namespace platform {
@@ -40,6 +41,7 @@ void FreeWindowTree(HWND handle) {
     if (Window* parent = FindWindowObject(window->parent)) std::erase(parent->children, handle);
   } else {
     std::erase(TopLevelWindows(), handle);
+    ActiveDisplay().windowDestroyed(handle);
   }
   RemoveWindowObject(handle);
 }

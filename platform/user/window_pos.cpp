@@ -1,6 +1,7 @@
 // Showing, moving and sizing windows, and coordinate conversion.
 #include <algorithm>
 
+#include "platform/display/display.h"
 #include "platform/user/window_manager.h"
 
 namespace platform {
@@ -61,6 +62,8 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
     InvalidateRect(handle, nullptr, TRUE);
   }
   if ((window = FindWindowObject(handle)) && !window->IsChild()) PresentWindow(*window);
+  if ((window = FindWindowObject(handle)) && !window->IsChild() && (moved || sized || showing || hiding))
+    ActiveDisplay().windowChanged(handle);
   pos.flags |= (moved ? 0 : SWP_NOMOVE) | (sized ? 0 : SWP_NOSIZE);
   SendMessage(handle, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
   // A hidden window keeps neither the focus nor the activation.
