@@ -2,7 +2,7 @@
 #include "app/about_box.h"
 
 #include "app/app_state.h"
-#include "app/windows.h"
+#include "common/globals.h"
 #include "resources/resource_ids.h"
 
 void ShowAboutBox(HWND owner) {

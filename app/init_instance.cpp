@@ -3,7 +3,7 @@
 
 #include "app/app_state.h"
 #include "app/help.h"
-#include "app/windows.h"
+#include "common/globals.h"
 #include "criteria/find_panel.h"
 #include "locale/intl.h"
 

@@ -4,7 +4,6 @@
 #include "app/about_box.h"
 #include "app/app_state.h"
 #include "app/later_parts.h"
-#include "app/windows.h"
 #include "common/globals.h"
 #include "criteria/find_panel.h"
 #include "resources/resource_ids.h"

@@ -4,7 +4,7 @@
 #include "app/app_state.h"
 #include "app/init_instance.h"
 #include "app/window_classes.h"
-#include "app/windows.h"
+#include "common/globals.h"
 #include "resources/resource_ids.h"
 
 namespace {

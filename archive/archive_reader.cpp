@@ -33,7 +33,7 @@ int ReportArchiveError(LPCSTR ansiName, WORD reason) {
   char text[1024];
   wsprintf(text, "Error reading archive %s.:\n%s\nContinue search?", ansiName,
            ArchiveReasonTexts[reason]);
-  int answer = MessageBox(NULL, text, NULL, MB_ICONEXCLAMATION | MB_YESNO);
+  int answer = MessageBox(progressDialog, text, NULL, MB_ICONEXCLAMATION | MB_YESNO);
   return answer == IDNO ? 1 : 0;
 }
 

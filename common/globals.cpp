@@ -9,3 +9,7 @@ DWORD accumulatedSeconds;
 WORD cancelRequested;
 WORD searchBusy;
 WORD animationArming;
+HWND mainWindow;
+HWND findPanel;
+HWND outputWindow;
+HWND progressDialog;

@@ -75,4 +75,11 @@ extern WORD cancelRequested;      // set by the progress dialog; shared with pri
 extern WORD searchBusy;           // wait cursor while set
 extern WORD animationArming;      // flag word of the progress animation
 
+// The handles of the program's main windows.
+extern HWND mainWindow;      // the top-level window of class TRAWLClass; 0 before it exists
+extern HWND findPanel;       // the Find panel, a modeless child dialog of mainWindow; set by the
+                             // panel itself when it is initialised
+extern HWND outputWindow;    // the output window of the result list; 0 when no list is shown
+extern HWND progressDialog;  // the modeless progress dialog of a search or a print; 0 otherwise
+
 #endif

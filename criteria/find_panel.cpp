@@ -2,7 +2,6 @@
 #include "criteria/find_panel.h"
 
 #include "app/app_state.h"
-#include "app/windows.h"
 #include "common/globals.h"
 #include "resources/resource_ids.h"
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "common/globals.h"
 #include "results/view_position.h"
 
 StoreBlock storeBlocks[MaxBlocks];
@@ -14,7 +15,7 @@ namespace {
 // Offsets of a record's fields.
 enum { PreviousField = 0, LengthField = 2, KindField = 3, TextField = 4 };
 
-void ShowAllocationError() { MessageBox(NULL, "Memory Allocation Error", NULL, MB_OK); }
+void ShowAllocationError() { MessageBox(outputWindow, "Memory Allocation Error", NULL, MB_OK); }
 
 // Adds a block of exactly NEED bytes at the end of the table. Returns false when the table is
 // full or the memory cannot be had.
@@ -127,7 +128,7 @@ int AppendLine(LPCSTR text, WORD kind) {
 
 int AppendResultLine(LPCSTR text, WORD kind) {
   if (AppendLine(text, kind) == 0) return 0;
-  MessageBox(NULL, "Low Memory. File list will be incomplete.", NULL, MB_OK);
+  MessageBox(outputWindow, "Low Memory. File list will be incomplete.", NULL, MB_OK);
   return 1;
 }
 

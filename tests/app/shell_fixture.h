@@ -10,7 +10,7 @@
 
 #include "app/app_state.h"
 #include "app/startup.h"
-#include "app/windows.h"
+#include "common/globals.h"
 #include "platform/display/automation.h"
 #include "platform/display/display.h"
 #include "platform/testing.h"
