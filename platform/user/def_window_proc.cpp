@@ -225,6 +225,14 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_QUERYENDSESSION:
       return TRUE;
+    case WM_SETCURSOR:
+      // The parent has the first say; in the client area the class cursor is shown.
+      if (window->IsChild() && SendMessage(window->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+      if (LOWORD(lParam) == HTCLIENT && window->windowClass->info.hCursor) {
+        SetCursor(window->windowClass->info.hCursor);
+        return TRUE;
+      }
+      return FALSE;
     case WM_CTLCOLOR: {
       // Controls draw on the window colour with the window-text colour; with the 3-D look,
       // dialogs, their labels and buttons stand on the button face instead.

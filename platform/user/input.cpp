@@ -2,6 +2,7 @@
 #include "platform/user/input.h"
 
 #include <array>
+#include <cstdint>
 #include <cctype>
 
 #include "platform/display/display.h"
@@ -10,6 +11,12 @@
 
 namespace platform {
 namespace {
+
+// Lets the window under the mouse choose the cursor for a mouse MESSAGE at hit-test code HIT.
+void AskForCursor(HWND handle, LRESULT hit, UINT message) {
+  SendMessage(handle, WM_SETCURSOR, static_cast<WPARAM>(reinterpret_cast<std::uintptr_t>(handle)),
+              MAKELPARAM(static_cast<WORD>(hit), message));
+}
 
 // Keys as delivered into the queue, and keys as the program has received them so far.
 struct KeyState {
@@ -87,6 +94,8 @@ bool PostMouseEvent(POINT point, UINT message) {
   Window* window = FindWindowObject(handle);
   if (!window) return false;
   if (message == WM_MOUSEMOVE) {
+    AskForCursor(handle, SendMessage(handle, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)), message);
+    if (!IsWindow(handle)) return false;
     POINT local = point;
     ScreenToClient(handle, &local);
     WPARAM keys = IsPostedDown(VK_LBUTTON) ? MK_LBUTTON : 0;
@@ -109,6 +118,8 @@ bool PostMouseEvent(POINT point, UINT message) {
     return false;
   }
   Keys().posted[VK_LBUTTON] = true;
+  AskForCursor(handle, SendMessage(handle, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)), message);
+  if (!(window = FindWindowObject(handle))) return false;
   Window* top = TopLevelOf(window);
   if (GetActiveWindow() != top->handle &&
       SendMessage(handle, WM_MOUSEACTIVATE, 0, 0) == MA_ACTIVATE)
@@ -139,6 +150,8 @@ bool PostMouseClickOn(HWND handle, POINT point, MouseAction action) {
     SetActiveWindow(top->handle);
   // A press on the frame (the menu bar, the caption) is a non-client click.
   LRESULT hit = SendMessage(handle, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+  AskForCursor(handle, hit, WM_LBUTTONDOWN);
+  if (!IsWindow(handle)) return false;
   if (hit != HTCLIENT && hit != HTNOWHERE) {
     LPARAM screen = MAKELPARAM(point.x, point.y);
     Post(handle, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), screen, point);

@@ -84,6 +84,31 @@ TEST_F(Focus, ClicksActivateAndReachOnlyEnabledWindows) {
   (void)other;
 }
 
+bool busy = false;
+LRESULT CALLBACK BusyParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETCURSOR) {
+    SetCursor(LoadCursor(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+    return TRUE;
+  }
+  return usertest::RecordingProc(window, message, wParam, lParam);
+}
+
+TEST_F(Focus, TheParentChoosesTheCursorFirst) {
+  HWND main = Make("main", WS_OVERLAPPED | WS_VISIBLE, nullptr, 0, {0, 0, 300, 200});
+  Make("field", WS_CHILD | WS_VISIBLE, main, 1, {10, 10, 60, 30});
+  SubclassWindow(main, BusyParentProc);
+  struct Case {
+    bool busy;
+    LPCSTR cursor;
+  } cases[] = {{true, IDC_WAIT}, {false, IDC_ARROW}};
+  for (const Case& c : cases) {
+    busy = c.busy;
+    ASSERT_TRUE(platform::PostMouseClick({20, 15}, platform::MouseAction::Click));
+    usertest::PumpMessages();
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, c.cursor)) << c.busy;
+  }
+}
+
 TEST_F(Focus, GeometryFollowsTheFrameAndTheParent) {
   HWND main = Make("main", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, nullptr, 0, {20, 20, 320, 220});
   HWND child = Make("child", WS_CHILD | WS_VISIBLE | WS_BORDER, main, 1, {10, 5, 110, 55});
