@@ -3,6 +3,7 @@
 #include "platform/user/message_queue.h"
 
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <optional>
 
@@ -105,9 +106,11 @@ BOOL GetMessage(MSG* message, HWND filter, UINT first, UINT last) {
   if (!message) return FALSE;
   while (!FindMessage(message, filter, first, last, true)) {
     if (PumpDisplay(true) || HasPostedMessages() || HasPendingPaint()) continue;
-    // Nothing can ever arrive: the program ends. Under the test hook EndProgram posts the quit
-    // message instead, which ends the caller's loop.
-    EndProgram(0);
+    // Nothing can ever arrive (a display without input and no script): the program would wait
+    // forever, so it ends as a failed run. Under the test hook EndProgram posts the quit message
+    // instead, which ends the caller's loop.
+    std::fputs("display: no input can arrive (a headless display without a script)\n", stderr);
+    EndProgram(2);
     if (!FindMessage(message, filter, first, last, true))
       *message = MSG{nullptr, WM_QUIT, 0, 0, CurrentTickCount(), {}};
     break;

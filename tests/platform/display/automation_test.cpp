@@ -74,6 +74,12 @@ TEST_F(Automation, KeysTypingAndClicksReachTheirWindows) {
 
 TEST_F(Automation, FailuresEndWithStatusTwo) {
   Make("Main", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE);
+  // Without a script nothing can ever arrive: waiting for input is a failed run.
+  platform::StopAutomationForTests();
+  MSG message;
+  for (int guard = 0; GetMessage(&message, nullptr, 0, 0) && guard < 100; ++guard)
+    DispatchMessage(&message);
+  EXPECT_EQ(status_, 2);
   const char* scripts[] = {
       "frobnicate\n",            // unknown command
       "click Nowhere 1\n",       // no such window
