@@ -29,15 +29,20 @@ HFONT MakeDialogFont(const DialogTemplate& dialog) {
   return CreateFontIndirect(&font);
 }
 
-// Average character width and height of FONT, the dialog's base units.
+// The dialog's base units: the average width of the letters of FONT (rounded) and its height.
+// The letters' own average, rather than the face's nominal one, keeps texts inside controls
+// sized for the narrower faces of the original platform.
 SIZE BaseUnitsOf(HFONT font) {
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   HDC screen = GetDC(nullptr);
   HFONT old = SelectObject(screen, FontOrSystem(font));
   TEXTMETRIC tm{};
   GetTextMetrics(screen, &tm);
+  SIZE letters{0, 0};
+  GetTextExtentPoint(screen, kLetters, 52, &letters);
   SelectObject(screen, old);
   ReleaseDC(nullptr, screen);
-  return {tm.tmAveCharWidth, tm.tmHeight};
+  return {(letters.cx + 26) / 52, tm.tmHeight};
 }
 
 RECT ToPixels(SIZE base, int x, int y, int width, int height) {

@@ -36,7 +36,7 @@ void DrawArrowBox(HDC dc, RECT box, bool vertical, bool forward) {
   // A small solid triangle pointing the way the arrow scrolls.
   int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
   for (int i = 0; i < 4; ++i) {
-    int along = (forward ? 1 : -1) * (i - 2);
+    int along = forward ? 2 - i : i - 2;  // the point of the arrow is its narrowest row
     RECT row = vertical ? RECT{cx - i, cy + along, cx + i + 1, cy + along + 1}
                         : RECT{cx + along, cy - i, cx + along + 1, cy + i + 1};
     FillRect(dc, &row, SystemColorBrush(COLOR_BTNTEXT));
