@@ -7,7 +7,7 @@
 namespace platform {
 
 // The JSON text describing the current windows (the format is documented in
-// docs/automation.md).
+// the README, "Automation").
 std::string DumpWindowsAsJson();
 
 }  // namespace platform
