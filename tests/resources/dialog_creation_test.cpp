@@ -11,21 +11,28 @@ namespace {
 
 BOOL CALLBACK QuietDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
-TEST(DialogCreation, DialogsOfButtonsAndTextsAreCreatedWhole) {
+TEST(DialogCreation, EveryDialogIsCreatedWhole) {
   const restest::CompiledResources& resources = restest::Resources();
   trawltest::TempDir windowsDirectory;
   trawltest::ScopedEnv windir("TRAWLER_WINDIR", windowsDirectory.path().string());
   trawltest::ScopedEnv display("TRAWLER_DISPLAY", "headless");
   platform::ResetPlatformForTests();
-  // The progress dialogs are shown by the program itself, after it has filled their texts.
+  // The Find panel is a child dialog: it gets a top-level window to live in. The progress
+  // dialogs are shown by the program itself, after it has filled their texts.
+  HWND host = CreateWindow("Static", "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 640, 480, nullptr,
+                           nullptr, nullptr, nullptr);
+  ASSERT_NE(host, nullptr);
   const struct {
     const char* name;
     bool visible;
-  } kDialogs[] = {{"FINDABOUT", false}, {"SEARCHDLG", false}, {"SEARCHDLGBIG", false},
-                  {"ABORTDLG", false},  {"OPTIONS", true},    {"EXTRACT", false}};
+  } kDialogs[] = {{"FINDDLG", true},      {"FINDABOUT", false}, {"SEARCHDLG", false},
+                  {"SEARCHDLGBIG", false}, {"ABORTDLG", false},  {"STARTDIR", false},
+                  {"OPTIONS", true},       {"EXTRACT", false},   {"SAVEOPTIONS", false},
+                  {"PRINTERSETUP", false}};
   for (const auto& expected : kDialogs) {
     SCOPED_TRACE(expected.name);
-    HWND dialog = CreateDialog(nullptr, expected.name, nullptr, QuietDialogProc);
+    const bool child = (resources.findDialog(expected.name)->style & WS_CHILD) != 0;
+    HWND dialog = CreateDialog(nullptr, expected.name, child ? host : nullptr, QuietDialogProc);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(IsWindowVisible(dialog) != FALSE, expected.visible);
     char caption[80] = "";
@@ -38,6 +45,7 @@ TEST(DialogCreation, DialogsOfButtonsAndTextsAreCreatedWhole) {
     }
     DestroyWindow(dialog);
   }
+  DestroyWindow(host);
 }
 
 }  // namespace
