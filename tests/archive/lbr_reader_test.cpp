@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct FixtureCase {
   WORD result;
   std::vector<std::string> boxes;  // texts the boxes begin with
 };
+// Names the case in test output (and so in the CTest name) by its file.
+void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file; }
+
 
 class LbrFixtureTest : public ::testing::TestWithParam<FixtureCase> {};
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ struct MadeCase {
   const char* innerName;  // how the member in SUB is listed
   bool innerHeading;      // whether it gets a member directory heading
 };
+// Names the case in test output (and so in the CTest name) by its archive.
+void PrintTo(const MadeCase& c, std::ostream* out) { *out << c.archive; }
+
 
 class LzhMadeTest : public ::testing::TestWithParam<MadeCase> {};
 
@@ -107,6 +111,9 @@ struct FixtureCase {
   std::vector<std::string> listed;
   bool badHeader;  // ends with the BadArchiveHeader prompt
 };
+// Names the case in test output (and so in the CTest name) by its file.
+void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file; }
+
 
 class LzhFixtureTest : public ::testing::TestWithParam<FixtureCase> {};
 
@@ -238,6 +245,9 @@ struct DamagedCase {
   std::vector<std::string> listed;
   bool badHeader;
 };
+// Names the case in test output (and so in the CTest name) by its what.
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.what; }
+
 
 class LzhDamagedTest : public ::testing::TestWithParam<DamagedCase> {};
 
