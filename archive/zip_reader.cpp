@@ -80,7 +80,8 @@ ArchiveWalkEnd WalkZipHeaders(ArchiveReader& reader) {
     member.size = ReadLittleDword(header + ZipSizeField);
     member.crc = ReadLittleDword(header + ZipCrcField);
     member.crcWidth = Crc32;
-    ArchiveResult result = NamesAFile(name) ? ListArchiveMember(reader, member) : WalkContinue;
+    ArchiveResult result =
+        NamesAFile(name) ? ListArchiveMember(reader, member) : ArchiveResult{WalkContinue};
     if (result != WalkContinue) return EndArchiveWalk(result);
 
     if (!SkipArchiveBytes(reader, ReadLittleDword(header + ZipPackedSizeField))) {

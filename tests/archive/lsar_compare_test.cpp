@@ -244,8 +244,12 @@ void CompareMember(const std::string& context, const Member& listed, const Membe
   } else if (!expected.name.empty()) {
     EXPECT_EQ(Slashes(listed.name), expected.name) << context;
   }
-  if (!expected.size.empty()) EXPECT_EQ(listed.size, expected.size) << context;
-  if (!expected.crc.empty()) EXPECT_EQ(listed.crc, expected.crc) << context;
+  if (!expected.size.empty()) {
+    EXPECT_EQ(listed.size, expected.size) << context;
+  }
+  if (!expected.crc.empty()) {
+    EXPECT_EQ(listed.crc, expected.crc) << context;
+  }
   if (expected.dateTime.empty()) return;
   if (expected.dateTime[0] == '*') {
     EXPECT_EQ(listed.dateTime.substr(10), expected.dateTime.substr(1)) << context;

@@ -218,28 +218,48 @@ TEST(DialogTemplates, EveryDialogHasTheControlsItsProcedureUses) {
     SCOPED_TRACE(spec.name);
     const restest::Dialog* dialog = resources.findDialog(spec.name);
     ASSERT_NE(dialog, nullptr);
-    if (spec.caption != nullptr) EXPECT_EQ(dialog->caption, spec.caption);
+    if (spec.caption != nullptr) {
+      EXPECT_EQ(dialog->caption, spec.caption);
+    }
     EXPECT_EQ(dialog->style & spec.requiredStyle, spec.requiredStyle) << std::hex << dialog->style;
     EXPECT_EQ(dialog->style & spec.forbiddenStyle, 0u) << std::hex << dialog->style;
-    if (spec.width != kFree) EXPECT_EQ(dialog->width, spec.width);
-    if (spec.height != kFree) EXPECT_EQ(dialog->height, spec.height);
+    if (spec.width != kFree) {
+      EXPECT_EQ(dialog->width, spec.width);
+    }
+    if (spec.height != kFree) {
+      EXPECT_EQ(dialog->height, spec.height);
+    }
     EXPECT_EQ(dialog->fontSize, 8);
     EXPECT_EQ(dialog->fontFace, "MS Sans Serif");
-    if (spec.complete) EXPECT_EQ(dialog->controls.size(), spec.controls.size());
+    if (spec.complete) {
+      EXPECT_EQ(dialog->controls.size(), spec.controls.size());
+    }
     for (const ControlSpec& c : spec.controls) {
       SCOPED_TRACE("control " + std::to_string(c.id) + (c.text ? std::string(" ") + c.text : ""));
       const restest::Control* control = FindControl(*dialog, c);
       ASSERT_NE(control, nullptr);
       EXPECT_EQ(control->className, c.className);
-      if (c.text != nullptr) EXPECT_EQ(control->text, c.text);
+      if (c.text != nullptr) {
+        EXPECT_EQ(control->text, c.text);
+      }
       EXPECT_EQ(control->style & (kChild | kVisible), kChild | kVisible);
-      if (c.kind != kAny) EXPECT_EQ(static_cast<int>(control->style & 0xF), c.kind);
+      if (c.kind != kAny) {
+        EXPECT_EQ(static_cast<int>(control->style & 0xF), c.kind);
+      }
       EXPECT_EQ(control->style & c.requiredStyle, c.requiredStyle) << std::hex << control->style;
       EXPECT_EQ(control->style & c.forbiddenStyle, 0u) << std::hex << control->style;
-      if (c.x != kFree) EXPECT_EQ(control->x, c.x);
-      if (c.y != kFree) EXPECT_EQ(control->y, c.y);
-      if (c.width != kFree) EXPECT_EQ(control->width, c.width);
-      if (c.height != kFree) EXPECT_EQ(control->height, c.height);
+      if (c.x != kFree) {
+        EXPECT_EQ(control->x, c.x);
+      }
+      if (c.y != kFree) {
+        EXPECT_EQ(control->y, c.y);
+      }
+      if (c.width != kFree) {
+        EXPECT_EQ(control->width, c.width);
+      }
+      if (c.height != kFree) {
+        EXPECT_EQ(control->height, c.height);
+      }
     }
   }
 }
@@ -269,7 +289,9 @@ TEST(DialogTemplates, FindPanelHasNoDefaultButton) {
   const restest::Dialog* dialog = restest::Resources().findDialog("FINDDLG");
   ASSERT_NE(dialog, nullptr);
   for (const restest::Control& control : dialog->controls) {
-    if (control.className == "BUTTON") EXPECT_NE(control.style & 0xF, 0x1u) << control.text;
+    if (control.className == "BUTTON") {
+      EXPECT_NE(control.style & 0xF, 0x1u) << control.text;
+    }
   }
 }
 

@@ -190,7 +190,9 @@ TEST_F(FindTest, AbandonedEnumerationsDoNotPileUp) {
   for (int i = 0; i < 300; ++i) {
     find_t find{};
     ASSERT_EQ(_dos_findfirst("*.*", 0x16, &find), 0u);
-    if (i % 100 == 0) ASSERT_EQ(_dos_findnext(&live), 0u);
+    if (i % 100 == 0) {
+      ASSERT_EQ(_dos_findnext(&live), 0u);
+    }
   }
   find_t stale{};
   EXPECT_EQ(_dos_findnext(&stale), 18u);
@@ -212,7 +214,9 @@ TEST_F(FindTest, ALongPassReturnsEveryEntryWithItsOwnMetadata) {
   for (int i = 0; i < kFiles; ++i) {
     const std::string name = "c/many/f" + std::to_string(1000 + i);
     MakeFile(name, static_cast<size_t>(i));
-    if (i % 7 == 0) ASSERT_EQ(chmod(Host(name).c_str(), 0444), 0);
+    if (i % 7 == 0) {
+      ASSERT_EQ(chmod(Host(name).c_str(), 0444), 0);
+    }
   }
   for (int visit = 0; visit < 3; ++visit) {
     ASSERT_EQ(_chdir(visit == 1 ? "C:\\work" : "C:\\many"), 0u);

@@ -75,7 +75,9 @@ TEST_F(DosPathTest, DosPathsTranslateToHostPaths) {
   for (const Case& c : cases) {
     std::string host;
     EXPECT_EQ(platform::DosToHostPath(c.dosPath, host), c.result) << c.dosPath;
-    if (c.result == 0) EXPECT_EQ(host, c.hostPath) << c.dosPath;
+    if (c.result == 0) {
+      EXPECT_EQ(host, c.hostPath) << c.dosPath;
+    }
   }
 }
 
@@ -97,7 +99,9 @@ TEST_F(DosPathTest, HostPathsTranslateToDosPathsUnderTheMostSpecificDrive) {
   for (const Case& c : cases) {
     std::string dos;
     EXPECT_EQ(platform::HostToDosPath(c.hostPath, dos), c.found) << c.hostPath;
-    if (c.found) EXPECT_EQ(dos, c.dosPath) << c.hostPath;
+    if (c.found) {
+      EXPECT_EQ(dos, c.dosPath) << c.hostPath;
+    }
   }
 }
 

@@ -119,7 +119,9 @@ TEST_F(TextTest, DrawTextBreaksAlignsAndMeasures) {
     RECT r{0, 0, 11 * w, 40};
     int height = DrawText(dc_, c.text, -1, &r, c.format | DT_CALCRECT);
     EXPECT_EQ(height, c.lines * tm.tmHeight) << c.text;
-    if (std::string(c.text) != "a\r\nb") EXPECT_EQ(r.right, c.width * w) << c.text;
+    if (std::string(c.text) != "a\r\nb") {
+      EXPECT_EQ(r.right, c.width * w) << c.text;
+    }
   }
   EXPECT_EQ(InkIn({0, 0, kWidth, kHeight}), 0) << "DT_CALCRECT draws nothing";
 
