@@ -109,7 +109,11 @@ BOOL GetMessage(MSG* message, HWND filter, UINT first, UINT last) {
     // Nothing can ever arrive (a display without input and no script): the program would wait
     // forever, so it ends as a failed run. Under the test hook EndProgram posts the quit message
     // instead, which ends the caller's loop.
-    std::fputs("display: no input can arrive (a headless display without a script)\n", stderr);
+    std::fputs(
+        "display: no input can arrive: windows go to the headless screen (no DISPLAY or\n"
+        "  WAYLAND_DISPLAY, or TRAWLER_DISPLAY=headless) and no script feeds it. Run Trawler on a\n"
+        "  desktop, or headless with TRAWLER_SCRIPT=FILE (see the README, Automation).\n",
+        stderr);
     EndProgram(2);
     if (!FindMessage(message, filter, first, last, true))
       *message = MSG{nullptr, WM_QUIT, 0, 0, CurrentTickCount(), {}};
