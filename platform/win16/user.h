@@ -5,6 +5,7 @@
 
 #include "platform/win16/gdi.h"
 #include "platform/win16/kernel.h"
+#include "platform/win16/styles.h"
 #include "platform/win16/types.h"
 
 TRAWL_DECLARE_HANDLE(HWND);
@@ -125,38 +126,9 @@ DWORD GetTickCount();
 // Keyboard
 // ---------------------------------------------------------------------------------------------
 
+// The other virtual keys (VK_*) are in platform/win16/styles.h.
 #define VK_LBUTTON 0x01
 #define VK_RBUTTON 0x02
-#define VK_BACK 0x08
-#define VK_TAB 0x09
-#define VK_RETURN 0x0D
-#define VK_SHIFT 0x10
-#define VK_CONTROL 0x11
-#define VK_MENU 0x12
-#define VK_ESCAPE 0x1B
-#define VK_SPACE 0x20
-#define VK_PRIOR 0x21
-#define VK_NEXT 0x22
-#define VK_END 0x23
-#define VK_HOME 0x24
-#define VK_LEFT 0x25
-#define VK_UP 0x26
-#define VK_RIGHT 0x27
-#define VK_DOWN 0x28
-#define VK_INSERT 0x2D
-#define VK_DELETE 0x2E
-#define VK_F1 0x70
-#define VK_F2 0x71
-#define VK_F3 0x72
-#define VK_F4 0x73
-#define VK_F5 0x74
-#define VK_F6 0x75
-#define VK_F7 0x76
-#define VK_F8 0x77
-#define VK_F9 0x78
-#define VK_F10 0x79
-#define VK_F11 0x7A
-#define VK_F12 0x7B
 // Letters and digits are their upper-case ASCII codes ('A' to 'Z', '0' to '9').
 
 // The state of virtual key KEY: the high bit (negative result) when it is down.
@@ -196,29 +168,7 @@ ATOM RegisterClass(const WNDCLASS* classInfo);
 BOOL GetClassInfo(HINSTANCE instance, LPCSTR name, WNDCLASS* classInfo);
 BOOL UnregisterClass(LPCSTR name, HINSTANCE instance);
 
-#define WS_OVERLAPPED 0x00000000
-#define WS_POPUP 0x80000000
-#define WS_CHILD 0x40000000
-#define WS_MINIMIZE 0x20000000
-#define WS_VISIBLE 0x10000000
-#define WS_DISABLED 0x08000000
-#define WS_CLIPSIBLINGS 0x04000000
-#define WS_CLIPCHILDREN 0x02000000
-#define WS_MAXIMIZE 0x01000000
-#define WS_CAPTION 0x00C00000
-#define WS_BORDER 0x00800000
-#define WS_DLGFRAME 0x00400000
-#define WS_VSCROLL 0x00200000
-#define WS_HSCROLL 0x00100000
-#define WS_SYSMENU 0x00080000
-#define WS_THICKFRAME 0x00040000
-#define WS_GROUP 0x00020000
-#define WS_TABSTOP 0x00010000
-#define WS_MINIMIZEBOX 0x00020000
-#define WS_MAXIMIZEBOX 0x00010000
-#define WS_OVERLAPPEDWINDOW \
-  (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
-#define WS_POPUPWINDOW (WS_POPUP | WS_BORDER | WS_SYSMENU)
+// Window styles (WS_*) are in platform/win16/styles.h; the extended styles:
 #define WS_EX_DLGMODALFRAME 0x00000001
 #define WS_EX_NOPARENTNOTIFY 0x00000004
 #define WS_EX_TOPMOST 0x00000008
@@ -510,6 +460,8 @@ DWORD GetSysColor(int index);
 // Control messages (numbered from WM_USER, as on the 16-bit platform)
 // ---------------------------------------------------------------------------------------------
 
+// The control styles (BS_*, SS_*, ES_*, LBS_*, CBS_*, SBS_*) are in platform/win16/styles.h.
+
 // Buttons. BM_GETCHECK answers 0 (unchecked), 1 (checked) or 2 (indeterminate); BM_GETSTATE
 // answers the check state in bits 0-1, 0x0004 while the button is pushed (highlighted) and 0x0008
 // while it has the focus. BM_SETSTATE with wParam non-zero pushes the button in, 0 releases it.
@@ -520,50 +472,14 @@ DWORD GetSysColor(int index);
 #define BM_SETSTATE (WM_USER + 3)
 #define BM_SETSTYLE (WM_USER + 4)
 
-#define BS_PUSHBUTTON 0x00
-#define BS_DEFPUSHBUTTON 0x01
-#define BS_CHECKBOX 0x02
-#define BS_AUTOCHECKBOX 0x03
-#define BS_RADIOBUTTON 0x04
-#define BS_3STATE 0x05
-#define BS_AUTO3STATE 0x06
-#define BS_GROUPBOX 0x07
-#define BS_AUTORADIOBUTTON 0x09
-#define BS_OWNERDRAW 0x0B
-#define BS_LEFTTEXT 0x20
 // Notification codes, in HIWORD(lParam) of WM_COMMAND (LOWORD(lParam) is the control).
 #define BN_CLICKED 0
 
 // Statics.
-#define SS_LEFT 0x00
-#define SS_CENTER 0x01
-#define SS_RIGHT 0x02
-#define SS_ICON 0x03
-#define SS_BLACKRECT 0x04
-#define SS_GRAYRECT 0x05
-#define SS_WHITERECT 0x06
-#define SS_BLACKFRAME 0x07
-#define SS_GRAYFRAME 0x08
-#define SS_WHITEFRAME 0x09
-#define SS_SIMPLE 0x0B
-#define SS_LEFTNOWORDWRAP 0x0C
-#define SS_NOPREFIX 0x80
 #define STM_SETICON (WM_USER + 0)
 #define STM_GETICON (WM_USER + 1)
 
 // Edit controls.
-#define ES_LEFT 0x0000
-#define ES_CENTER 0x0001
-#define ES_RIGHT 0x0002
-#define ES_MULTILINE 0x0004
-#define ES_UPPERCASE 0x0008
-#define ES_LOWERCASE 0x0010
-#define ES_PASSWORD 0x0020
-#define ES_AUTOVSCROLL 0x0040
-#define ES_AUTOHSCROLL 0x0080
-#define ES_NOHIDESEL 0x0100
-#define ES_OEMCONVERT 0x0400
-#define ES_READONLY 0x0800
 #define EM_GETSEL (WM_USER + 0)
 #define EM_SETSEL (WM_USER + 1)
 #define EM_GETMODIFY (WM_USER + 8)
@@ -580,15 +496,6 @@ DWORD GetSysColor(int index);
 #define EN_MAXTEXT 0x0501
 
 // List boxes. Indexes count from 0; LB_ERR (-1) answers a bad index or a failed search.
-#define LBS_NOTIFY 0x0001
-#define LBS_SORT 0x0002
-#define LBS_NOREDRAW 0x0004
-#define LBS_OWNERDRAWFIXED 0x0010
-#define LBS_HASSTRINGS 0x0040
-#define LBS_NOINTEGRALHEIGHT 0x0100
-#define LBS_WANTKEYBOARDINPUT 0x0400
-#define LBS_DISABLENOSCROLL 0x1000
-#define LBS_STANDARD (LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER)
 #define LB_ADDSTRING (WM_USER + 1)
 #define LB_INSERTSTRING (WM_USER + 2)
 #define LB_DELETESTRING (WM_USER + 3)
@@ -613,12 +520,6 @@ DWORD GetSysColor(int index);
 #define LBN_KILLFOCUS 5
 
 // Combo boxes: the drop-down list kind (CBS_DROPDOWNLIST), optionally owner-drawn.
-#define CBS_SIMPLE 0x0001
-#define CBS_DROPDOWN 0x0002
-#define CBS_DROPDOWNLIST 0x0003
-#define CBS_OWNERDRAWFIXED 0x0010
-#define CBS_SORT 0x0100
-#define CBS_HASSTRINGS 0x0200
 #define CB_ADDSTRING (WM_USER + 3)
 #define CB_DELETESTRING (WM_USER + 4)
 #define CB_GETCOUNT (WM_USER + 6)
@@ -691,13 +592,7 @@ typedef struct tagDRAWITEMSTRUCT {
 typedef BOOL(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 #define MAKEINTRESOURCE(i) ((LPCSTR)(std::uintptr_t)(WORD)(i))
 
-#define DS_ABSALIGN 0x01
-#define DS_SYSMODAL 0x02
-#define DS_LOCALEDIT 0x20
-#define DS_SETFONT 0x40
-#define DS_MODALFRAME 0x80
-#define DS_NOIDLEMSG 0x100
-
+// Dialog styles (DS_*), IDOK and IDCANCEL are in platform/win16/styles.h.
 #define DM_GETDEFID (WM_USER + 0)
 #define DM_SETDEFID (WM_USER + 1)
 #define DC_HASDEFID 0x534B
@@ -952,8 +847,6 @@ BOOL Ctl3dUnregister(HINSTANCE instance);
 #define MB_SYSTEMMODAL 0x1000
 #define MB_TASKMODAL 0x2000
 
-#define IDOK 1
-#define IDCANCEL 2
 #define IDABORT 3
 #define IDRETRY 4
 #define IDIGNORE 5
