@@ -199,12 +199,12 @@ std::vector<DialogSpec> DialogSpecs() {
   };
 }
 
-const restest::Control* FindControl(const restest::Dialog& dialog, const ControlSpec& spec) {
+const restest::Control* FindControl(const restest::Dialog& dialog, const ControlSpec& want) {
   for (const restest::Control& control : dialog.controls) {
     // A static without an id is known by its text, and by its place when texts repeat.
-    bool match = spec.id >= 0 ? control.id == spec.id
-                              : control.id == 0xFFFF && spec.text != nullptr &&
-                                    control.text == spec.text && (spec.x == kFree || control.x == spec.x);
+    bool match = want.id >= 0 ? control.id == want.id
+                              : control.id == 0xFFFF && want.text != nullptr &&
+                                    control.text == want.text && (want.x == kFree || control.x == want.x);
     if (match) {
       return &control;
     }
@@ -214,27 +214,27 @@ const restest::Control* FindControl(const restest::Dialog& dialog, const Control
 
 TEST(DialogTemplates, EveryDialogHasTheControlsItsProcedureUses) {
   const restest::CompiledResources& resources = restest::Resources();
-  for (const DialogSpec& spec : DialogSpecs()) {
-    SCOPED_TRACE(spec.name);
-    const restest::Dialog* dialog = resources.findDialog(spec.name);
+  for (const DialogSpec& want : DialogSpecs()) {
+    SCOPED_TRACE(want.name);
+    const restest::Dialog* dialog = resources.findDialog(want.name);
     ASSERT_NE(dialog, nullptr);
-    if (spec.caption != nullptr) {
-      EXPECT_EQ(dialog->caption, spec.caption);
+    if (want.caption != nullptr) {
+      EXPECT_EQ(dialog->caption, want.caption);
     }
-    EXPECT_EQ(dialog->style & spec.requiredStyle, spec.requiredStyle) << std::hex << dialog->style;
-    EXPECT_EQ(dialog->style & spec.forbiddenStyle, 0u) << std::hex << dialog->style;
-    if (spec.width != kFree) {
-      EXPECT_EQ(dialog->width, spec.width);
+    EXPECT_EQ(dialog->style & want.requiredStyle, want.requiredStyle) << std::hex << dialog->style;
+    EXPECT_EQ(dialog->style & want.forbiddenStyle, 0u) << std::hex << dialog->style;
+    if (want.width != kFree) {
+      EXPECT_EQ(dialog->width, want.width);
     }
-    if (spec.height != kFree) {
-      EXPECT_EQ(dialog->height, spec.height);
+    if (want.height != kFree) {
+      EXPECT_EQ(dialog->height, want.height);
     }
     EXPECT_EQ(dialog->fontSize, 8);
     EXPECT_EQ(dialog->fontFace, "MS Sans Serif");
-    if (spec.complete) {
-      EXPECT_EQ(dialog->controls.size(), spec.controls.size());
+    if (want.complete) {
+      EXPECT_EQ(dialog->controls.size(), want.controls.size());
     }
-    for (const ControlSpec& c : spec.controls) {
+    for (const ControlSpec& c : want.controls) {
       SCOPED_TRACE("control " + std::to_string(c.id) + (c.text ? std::string(" ") + c.text : ""));
       const restest::Control* control = FindControl(*dialog, c);
       ASSERT_NE(control, nullptr);

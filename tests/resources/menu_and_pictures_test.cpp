@@ -60,13 +60,13 @@ TEST(MenuBar, PopupsAndCommandsInTheirPositions) {
     ASSERT_EQ(popup.children.size(), expected.popup.items.size());
     for (std::size_t i = 0; i < popup.children.size(); ++i) {
       const restest::MenuEntry& item = popup.children[i];
-      const ItemSpec& spec = expected.popup.items[i];
+      const ItemSpec& want = expected.popup.items[i];
       SCOPED_TRACE(i);
-      EXPECT_EQ(item.separator, spec.text == nullptr);
-      EXPECT_EQ(item.text, spec.text == nullptr ? "" : spec.text);
-      EXPECT_EQ(item.id, spec.id);
-      EXPECT_EQ(item.grayed, spec.grayed);
-      EXPECT_EQ(item.checked, spec.checked);
+      EXPECT_EQ(item.separator, want.text == nullptr);
+      EXPECT_EQ(item.text, want.text == nullptr ? "" : want.text);
+      EXPECT_EQ(item.id, want.id);
+      EXPECT_EQ(item.grayed, want.grayed);
+      EXPECT_EQ(item.checked, want.checked);
     }
   }
 }
