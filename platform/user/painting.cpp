@@ -53,9 +53,35 @@ void RecordText(HWND painter, const DrawnText& drawn) {
   painted.push_back({painter, placed});
 }
 
-HDC WindowDC(Window& window, const RECT& clip) {
+// A device clip rectangle that lies off every surface: a device context whose window cannot be
+// seen at all draws nothing (an empty clip rectangle would mean the whole surface).
+constexpr RECT kNothingVisible{-1000000, -1000000, -999999, -999999};
+
+// CLIP, a rectangle relative to ORIGIN of the top-level surface, cut down to the client areas of
+// WINDOW's ancestors, so that a child never draws outside its parent (nor the parent outside its
+// own parent). Returns kNothingVisible when nothing of it is left.
+RECT ClipToAncestors(const Window& window, POINT origin, RECT clip) {
+  for (const Window* w = &window; w->IsChild();) {
+    const Window* parent = FindWindowObject(w->parent);
+    if (!parent) break;
+    POINT parentOrigin = ClientOriginInSurface(*parent);
+    RECT client = ClientRectOf(*parent);
+    OffsetRect(&client, parentOrigin.x - origin.x, parentOrigin.y - origin.y);
+    if (!IntersectRect(&clip, &clip, &client)) return kNothingVisible;
+    w = parent;
+  }
+  return clip;
+}
+
+// A device context on WINDOW's client area, drawing only inside CLIP (client coordinates; empty
+// means the whole client area) and inside the client areas of its ancestors.
+HDC WindowDC(Window& window, RECT clip) {
   Window* top = TopLevelOf(&window);
   POINT origin = ClientOriginInSurface(window);
+  RECT client = ClientRectOf(window);
+  if (IsRectEmpty(&clip)) clip = client;
+  bool visible = IntersectRect(&clip, &clip, &client);
+  clip = visible ? ClipToAncestors(window, origin, clip) : kNothingVisible;
   HDC dc = CreateSurfaceDC(DeviceKind::Window, top->surface, origin, clip);
   DeviceContext* device = FindDeviceContext(dc);
   HWND painter = window.handle;
@@ -96,8 +122,9 @@ HDC GetFrameDC(Window& window) {
   Window* top = TopLevelOf(&window);
   RECT frame = ScreenRect(window);
   POINT origin{frame.left - top->rect.left, frame.top - top->rect.top};
+  RECT clip{0, 0, frame.right - frame.left, frame.bottom - frame.top};
   return CreateSurfaceDC(DeviceKind::Window, top->surface, origin,
-                         {0, 0, frame.right - frame.left, frame.bottom - frame.top});
+                         ClipToAncestors(window, origin, clip));
 }
 
 }  // namespace platform

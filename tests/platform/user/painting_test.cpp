@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <cairo.h>
 
 #include "tests/support/window_recorder.h"
 
@@ -69,6 +74,60 @@ TEST_F(Painting, TextIsRecordedInTopLevelClientCoordinatesAndReplacedOnRepaint) 
   InvalidateRect(child, nullptr, TRUE);
   usertest::PumpMessages();
   EXPECT_TRUE(top->painted.empty()) << "the repaint drew nothing there";
+}
+
+// The colour of pixel X, Y of the surface of top-level window TOP (frame coordinates).
+COLORREF SurfacePixel(HWND top, int x, int y) {
+  cairo_surface_t* surface = platform::FindWindowObject(top)->surface;
+  cairo_surface_flush(surface);
+  const unsigned char* row =
+      cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+  std::uint32_t pixel;
+  std::memcpy(&pixel, row + 4 * x, sizeof pixel);
+  return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+// A child that sticks out of its parent's client area upwards, into the caption of the
+// top-level window, draws only inside its parent: through GetDC, through BeginPaint and in its
+// own border.
+TEST_F(Painting, ChildrenDrawOnlyInsideTheirAncestorsClientAreas) {
+  HWND main = Make("main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, 0, {0, 0, 300, 200});
+  HWND panel = Make("panel", WS_CHILD | WS_VISIBLE, main, 1, {0, 0, 200, 100});
+  HWND quick = Make("quick", WS_CHILD | WS_VISIBLE | WS_BORDER, panel, 2, {10, -30, 110, 10});
+  HWND beside = Make("beside", WS_CHILD | WS_VISIBLE, main, 3, {250, 50, 400, 100});
+  usertest::PumpMessages();
+  POINT client = platform::ClientOriginInSurface(*platform::FindWindowObject(main));
+  ASSERT_GE(client.y, 20) << "the main window has a caption above its client area";
+  RECT frame;
+  GetWindowRect(main, &frame);
+  COLORREF caption = SurfacePixel(main, client.x + 50, client.y - 5);
+  COLORREF rightBorder = SurfacePixel(main, frame.right - frame.left - 1, client.y + 60);
+  HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  RECT everything{-500, -500, 500, 500};
+  auto fillThroughGetDC = [&](HWND window) {
+    HDC dc = GetDC(window);
+    FillRect(dc, &everything, black);
+    ReleaseDC(window, dc);
+  };
+  auto fillThroughBeginPaint = [&](HWND window) {
+    InvalidateRect(window, nullptr, FALSE);
+    PAINTSTRUCT paint;
+    FillRect(BeginPaint(window, &paint), &everything, black);
+    EndPaint(window, &paint);
+  };
+  for (const auto& fill : {std::function<void(HWND)>(fillThroughGetDC),
+                           std::function<void(HWND)>(fillThroughBeginPaint)}) {
+    InvalidateRect(main, nullptr, TRUE);  // every frame and client area drawn again
+    usertest::PumpMessages();
+    fill(quick);
+    fill(beside);
+    EXPECT_EQ(SurfacePixel(main, client.x + 50, client.y - 5), caption) << "caption overdrawn";
+    EXPECT_EQ(SurfacePixel(main, client.x + 50, client.y + 5), RGB(0, 0, 0))
+        << "the part inside the panel is drawn";
+    EXPECT_EQ(SurfacePixel(main, frame.right - frame.left - 1, client.y + 60), rightBorder)
+        << "a child overdrew the right border";
+    EXPECT_EQ(SurfacePixel(main, client.x + 260, client.y + 60), RGB(0, 0, 0));
+  }
 }
 
 }  // namespace
