@@ -43,6 +43,66 @@ void DrawArrowBox(HDC dc, RECT box, bool vertical, bool forward) {
   }
 }
 
+// The position that puts the thumb's leading edge OFFSET pixels along the bar BAR (frame
+// coordinates), clamped to the range.
+int PositionAt(const Window::ScrollBarState& state, const RECT& bar, bool vertical, int offset) {
+  int arrow = vertical ? bar.right - bar.left : bar.bottom - bar.top;
+  int length = (vertical ? bar.bottom - bar.top : bar.right - bar.left) - 2 * arrow;
+  int thumb = std::min(arrow, std::max(length, 0));
+  int travel = length - thumb;
+  if (travel <= 0) return state.position;
+  int span = state.maximum - state.minimum;
+  int moved = std::clamp(offset - arrow, 0, travel);
+  // Rounded to the nearest position, so the thumb lands where it was let go.
+  return state.minimum + (moved * span + (span >= 0 ? travel / 2 : -(travel / 2))) / travel;
+}
+
+// Drags the thumb of WINDOW's bar BAR (RECT, frame coordinates), taken GRAB pixels from its
+// leading edge, until the left button is released: SB_THUMBTRACK with the position under the
+// thumb as it moves (and once at the press), then SB_THUMBPOSITION with the last of them and
+// SB_ENDSCROLL. The window moves the thumb itself with SetScrollPos. A new press ends the drag
+// as a release would, in case the release went where no window could report it.
+void TrackThumb(HWND handle, int bar, const RECT& r, int grab) {
+  bool vertical = bar == SB_VERT;
+  UINT scroll = vertical ? WM_VSCROLL : WM_HSCROLL;
+  Window* window = FindWindowObject(handle);
+  int tracked = window->scrollBars[bar].position;
+  SendMessage(handle, scroll, SB_THUMBTRACK, MAKELPARAM(tracked, 0));
+  MSG message;
+  bool released = false;
+  while (!released && IsWindow(handle)) {
+    if (!GetMessage(&message, nullptr, 0, 0)) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    switch (message.message) {
+      case WM_MOUSEMOVE: {
+        if (!(window = FindWindowObject(handle))) break;
+        RECT frame = ScreenRect(*window);
+        int along = vertical ? message.pt.y - frame.top - r.top : message.pt.x - frame.left - r.left;
+        int position = PositionAt(window->scrollBars[bar], r, vertical, along - grab);
+        if (position == tracked) break;
+        tracked = position;
+        SendMessage(handle, scroll, SB_THUMBTRACK, MAKELPARAM(tracked, 0));
+        break;
+      }
+      case WM_LBUTTONUP: case WM_NCLBUTTONUP: case WM_LBUTTONDOWN: case WM_NCLBUTTONDOWN:
+      case WM_LBUTTONDBLCLK:
+        released = true;
+        break;
+      case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR: case WM_SYSKEYDOWN: case WM_SYSKEYUP:
+      case WM_SYSCHAR: case WM_RBUTTONDOWN: case WM_RBUTTONUP:
+        break;  // the drag holds the keyboard and the other button
+      default:
+        TranslateMessage(&message);
+        DispatchMessage(&message);
+    }
+  }
+  if (!IsWindow(handle)) return;
+  SendMessage(handle, scroll, SB_THUMBPOSITION, MAKELPARAM(tracked, 0));
+  if (IsWindow(handle)) SendMessage(handle, scroll, SB_ENDSCROLL, 0);
+}
+
 }  // namespace
 
 RECT ScrollBarRect(const Window& window, int bar) {
@@ -88,14 +148,13 @@ void ClickScrollBar(HWND handle, int bar, POINT screen) {
   int thumbStart = vertical ? thumb.top - r.top : thumb.left - r.left;
   int thumbEnd = vertical ? thumb.bottom - r.top : thumb.right - r.left;
   UINT message = vertical ? WM_VSCROLL : WM_HSCROLL;
-  int position = window->scrollBars[bar].position;
   if (along < arrow) SendMessage(handle, message, SB_LINEUP, 0);
   else if (along >= length - arrow) SendMessage(handle, message, SB_LINEDOWN, 0);
   else if (along < thumbStart) SendMessage(handle, message, SB_PAGEUP, 0);
   else if (along >= thumbEnd) SendMessage(handle, message, SB_PAGEDOWN, 0);
   else {
-    SendMessage(handle, message, SB_THUMBTRACK, MAKELPARAM(position, 0));
-    SendMessage(handle, message, SB_THUMBPOSITION, MAKELPARAM(position, 0));
+    TrackThumb(handle, bar, r, along - thumbStart);
+    return;
   }
   if (IsWindow(handle)) SendMessage(handle, message, SB_ENDSCROLL, 0);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,59 @@ TEST_F(ScrollBars, ClicksSendScrollCodes) {
       if (entry.find("VSCROLL") != std::string::npos) scrolls.push_back(entry);
     EXPECT_EQ(scrolls, (std::vector<std::string>{"List:VSCROLL " + c.code, "List:VSCROLL 8"})) << c.y;
   }
+}
+
+// What a window received as WM_VSCROLL: "code position".
+std::vector<std::string>* scrolls = nullptr;
+
+LRESULT CALLBACK ScrollRecorder(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_VSCROLL)
+    scrolls->push_back(std::to_string(wParam) + " " + std::to_string(LOWORD(lParam)));
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+TEST_F(ScrollBars, DraggingTheThumbTracksThePositionUnderIt) {
+  WNDCLASS windowClass{};
+  windowClass.lpfnWndProc = ScrollRecorder;
+  windowClass.lpszClassName = "ScrollRecorder";
+  ASSERT_TRUE(RegisterClass(&windowClass));
+  HWND list = CreateWindow("ScrollRecorder", "List", WS_OVERLAPPED | WS_CAPTION | WS_VSCROLL | WS_VISIBLE,
+                           0, 0, 300, 260, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(list, nullptr);
+  SetScrollRange(list, SB_VERT, 0, 10, FALSE);
+  platform::Window* window = platform::FindWindowObject(list);
+  RECT bar = platform::ScrollBarRect(*window, SB_VERT);
+  int x = window->rect.left + (bar.left + bar.right) / 2;
+  int arrow = bar.right - bar.left;
+  int thumb = std::min(arrow, bar.bottom - bar.top - 2 * arrow);
+  int travel = bar.bottom - bar.top - 2 * arrow - thumb;
+  ASSERT_GT(travel, 20);
+  // The screen y that puts the thumb's top edge OFFSET pixels down the track, held at its middle.
+  auto held = [&](int offset) { return window->rect.top + bar.top + arrow + offset + thumb / 2; };
+  struct Case {
+    const char* what;
+    std::vector<int> moves;  // screen y of each move after the press at the thumb
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"a click on the thumb", {}, {"5 0", "4 0", "8 0"}},
+      {"a drag down, past the end, and half-way back",
+       {held(travel / 2), held(travel), held(travel) + 1, window->rect.top + bar.bottom - 2, held(travel / 2)},
+       {"5 0", "5 5", "5 10", "5 5", "4 5", "8 0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> seen;
+    scrolls = &seen;
+    SetScrollPos(list, SB_VERT, 0, FALSE);
+    ASSERT_TRUE(platform::PostMouseEvent({x, held(0)}, WM_LBUTTONDOWN));
+    for (int y : c.moves) ASSERT_TRUE(platform::PostMouseEvent({x, y}, WM_MOUSEMOVE));
+    ASSERT_TRUE(platform::PostMouseEvent({x, c.moves.empty() ? held(0) : c.moves.back()}, WM_LBUTTONUP));
+    ASSERT_EQ(RunScript(""), 0);
+    EXPECT_EQ(seen, c.expected);
+    EXPECT_EQ(GetScrollPos(list, SB_VERT), 0) << "the window moves the thumb itself";
+  }
+  scrolls = nullptr;
+  DestroyWindow(list);
 }
 
 }  // namespace
