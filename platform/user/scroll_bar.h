@@ -10,7 +10,11 @@ namespace platform {
 RECT ScrollBarRect(const Window& window, int bar);
 // Draws WINDOW's scroll bars into DC, a frame device context.
 void DrawScrollBars(const Window& window, HDC dc);
-// Acts on a click at SCREEN on WINDOW's scroll bar BAR: the WM_VSCROLL or WM_HSCROLL codes.
+// Acts on a left-button press at SCREEN on WINDOW's scroll bar BAR with WM_VSCROLL or
+// WM_HSCROLL: SB_LINEUP/SB_LINEDOWN on the arrows, SB_PAGEUP/SB_PAGEDOWN on the track, each
+// followed by SB_ENDSCROLL. A press on the thumb drags it until the button is released:
+// SB_THUMBTRACK with the position under it at the press and at every change, then
+// SB_THUMBPOSITION with the last tracked position and SB_ENDSCROLL.
 void ClickScrollBar(HWND window, int bar, POINT screen);
 
 }  // namespace platform
