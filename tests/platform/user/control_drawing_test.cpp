@@ -124,7 +124,9 @@ TEST_F(ControlDrawing, EveryKindDrawsItsFrameTextAndMark) {
     ASSERT_NE(control, nullptr);
     Pixels drawn(dialog, control);
     int w = drawn.width(), h = drawn.height();
-    if (c.frameBand) EXPECT_TRUE(drawn.Framed(c.frameBand)) << "no frame";
+    if (c.frameBand) {
+      EXPECT_TRUE(drawn.Framed(c.frameBand)) << "no frame";
+    }
     if (c.checkable) {
       SendMessage(control, BM_SETCHECK, 1, 0);
       UpdateWindow(control);
@@ -137,7 +139,9 @@ TEST_F(ControlDrawing, EveryKindDrawsItsFrameTextAndMark) {
     UpdateWindow(control);
     Pixels blank(dialog, control);
     EXPECT_GE(drawn.Dark(0, 0, w, h), blank.Dark(0, 0, w, h) + c.text) << "no text";
-    if (c.frameBand) EXPECT_TRUE(blank.Framed(c.frameBand)) << "frame lost without text";
+    if (c.frameBand) {
+      EXPECT_TRUE(blank.Framed(c.frameBand)) << "frame lost without text";
+    }
   }
   DestroyWindow(dialog);
 }
