@@ -13,9 +13,7 @@
 // figures are the best of 3 walks against the best of 3 runs of
 //   find TREE -iname '*.txt' -printf '%p %s %t\n' > /dev/null
 // in wall-clock time and in processor time (user and system, all threads; steadier on a busy
-// machine). The walk's own thread is timed apart too: the DOS layer fetches metadata on a helper
-// thread as well, so on a machine with a free processor the wall-clock time follows the walking
-// thread's processor time rather than the total.
+// machine), and in the processor time of the walking thread alone.
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>

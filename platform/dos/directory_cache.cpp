@@ -43,9 +43,9 @@ struct OpenFolder {
   }
 };
 
-// Each thread that fetches metadata keeps its own folder open.
+// The folder whose entries' metadata was fetched last, kept open for the next fetch.
 OpenFolder& TheOpenFolder() {
-  thread_local OpenFolder folder;
+  static OpenFolder folder;
   return folder;
 }
 
@@ -118,7 +118,7 @@ bool AttributesOfType(unsigned char type, const std::string& hostName, BYTE* att
 }
 
 // Reads ENTRY's metadata from the host; returns kKnown, or kVanished when it no longer exists.
-MetadataState::Value FillMetadata(const Listing& listing, ListingEntry& entry) {
+MetadataState FillMetadata(const Listing& listing, ListingEntry& entry) {
   struct stat info {};
   const int folder = FolderOf(listing);
   const int result = folder >= 0
@@ -285,22 +285,8 @@ std::vector<size_t> FindEntriesByDosName(const Listing& listing, const std::stri
 }
 
 void FetchMetadata(const Listing& listing, ListingEntry& entry) {
-  std::atomic<BYTE>& state = entry.metadata.Atomic();
-  BYTE seen = state.load(std::memory_order_acquire);
-  if (seen != MetadataState::kUnknown ||
-      !state.compare_exchange_strong(seen, MetadataState::kFetching, std::memory_order_acquire)) {
-    while (seen == MetadataState::kFetching) {
-      state.wait(MetadataState::kFetching, std::memory_order_acquire);
-      seen = state.load(std::memory_order_acquire);
-    }
-    return;
-  }
-  const MetadataState::Value result = FillMetadata(listing, entry);
-  state.store(result, std::memory_order_release);
-  state.notify_all();
+  if (entry.metadata == MetadataState::kUnknown) entry.metadata = FillMetadata(listing, entry);
 }
-
-void CloseMetadataFolder() { TheOpenFolder().Close(); }
 
 void BeginNewVisit() { ++TheCache().visit; }
 

@@ -11,7 +11,6 @@
 #ifndef TRAWL_PLATFORM_DOS_DIRECTORY_CACHE_H
 #define TRAWL_PLATFORM_DOS_DIRECTORY_CACHE_H
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,29 +21,9 @@
 
 namespace platform {
 
-// Whether an entry's metadata has been fetched. Atomic because the metadata prefetch thread
-// (metadata_prefetch.h) fetches entries of listings that find passes are using: the thread that
-// moves an entry from kUnknown to kFetching alone writes its metadata, and publishes it by storing
-// kKnown or kVanished. Entries are copied or moved only while their listing is being built,
-// before any other thread can see it.
-class MetadataState {
- public:
-  enum Value : BYTE { kUnknown, kFetching, kKnown, kVanished };
-
-  MetadataState() = default;
-  MetadataState(const MetadataState& other) : value_(other.Load()) {}
-  MetadataState& operator=(const MetadataState& other) {
-    value_.store(other.Load(), std::memory_order_relaxed);
-    return *this;
-  }
-
-  // The state; metadata written before a kKnown or kVanished state is visible once it is read.
-  Value Load() const { return static_cast<Value>(value_.load(std::memory_order_acquire)); }
-  std::atomic<BYTE>& Atomic() { return value_; }
-
- private:
-  std::atomic<BYTE> value_{kUnknown};
-};
+// Whether an entry's metadata has been fetched: not yet, fetched, or the entry had vanished when
+// it was to be fetched.
+enum class MetadataState : BYTE { kUnknown, kKnown, kVanished };
 
 struct ListingEntry {
   std::string hostName;      // the name on the host
@@ -53,7 +32,7 @@ struct ListingEntry {
   BYTE knownAttributes = 0;  // directory, hidden and system bits known from the directory read
 
   // Metadata, fetched on first use by FetchMetadata.
-  MetadataState metadata;
+  MetadataState metadata = MetadataState::kUnknown;
   BYTE attributes = 0;
   WORD date = 0;
   WORD time = 0;
@@ -82,12 +61,9 @@ std::shared_ptr<Listing> ListingForLookup(const std::string& hostPath, bool isRo
 std::vector<size_t> FindEntriesByDosName(const Listing& listing, const std::string& name);
 
 // Fills ENTRY's metadata (attributes, date, time, size) from the host, once: one fstatat relative
-// to LISTING's folder, which stays open in the calling thread until another listing's entries are
-// fetched or CloseMetadataFolder is called. An entry that no longer exists is marked kVanished.
-// When another thread is fetching ENTRY, waits until it is done. Safe to call from any thread.
+// to LISTING's folder, which stays open until another listing's entries are fetched or the cache
+// is reset. An entry that no longer exists is marked kVanished.
 void FetchMetadata(const Listing& listing, ListingEntry& entry);
-// Closes the folder the calling thread keeps open for FetchMetadata.
-void CloseMetadataFolder();
 
 // Starts a new visit: find-first passes read their directory afresh from now on.
 void BeginNewVisit();

@@ -10,7 +10,6 @@
 
 #include "platform/dos/directory_cache.h"
 #include "platform/dos/find_enumeration.h"
-#include "platform/dos/metadata_prefetch.h"
 #include "platform/dos/path_map.h"
 #include "platform/kernel/host_environment.h"
 
@@ -78,7 +77,6 @@ int DriveIndexOfNumber(int drive) {
 
 void ResetDosState() {
   StateHolder().reset();
-  CancelMetadataPrefetch();
   ResetDirectoryCache();
   ResetFindSlots();
 }

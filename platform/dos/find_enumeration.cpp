@@ -9,7 +9,6 @@
 
 #include "platform/dos/directory_cache.h"
 #include "platform/dos/dos_state.h"
-#include "platform/dos/metadata_prefetch.h"
 #include "platform/dos/path_resolver.h"
 #include "platform/dos/wildcard.h"
 #include "platform/win16/dos.h"
@@ -59,14 +58,6 @@ std::vector<std::uint32_t> Candidates(const Listing& listing, const WildcardPatt
   return matches;
 }
 
-// Hands the candidates whose metadata is still unknown to the prefetch thread, when they are many.
-void Prefetch(const std::shared_ptr<Listing>& listing, const std::vector<std::uint32_t>& matches) {
-  std::vector<std::uint32_t> unknown;
-  for (std::uint32_t index : matches)
-    if (listing->entries[index].metadata.Load() == MetadataState::kUnknown) unknown.push_back(index);
-  if (unknown.size() >= kMinimumPrefetch) PrefetchMetadata(listing, std::move(unknown));
-}
-
 // Looks for the next of the candidates MATCHES of LISTING from POSITION on that still exists and
 // that MASK admits; fills FIND and returns the position after it, or returns 0 when none is left.
 size_t NextMatch(Listing& listing, const std::vector<std::uint32_t>& matches, unsigned mask,
@@ -75,7 +66,7 @@ size_t NextMatch(Listing& listing, const std::vector<std::uint32_t>& matches, un
     ListingEntry& entry = listing.entries[matches[position]];
     FetchMetadata(listing, entry);
     // An entry that went away since the directory was read, or changed its kind, is passed over.
-    if (entry.metadata.Load() != MetadataState::kKnown || !MaskAdmits(mask, entry.attributes))
+    if (entry.metadata != MetadataState::kKnown || !MaskAdmits(mask, entry.attributes))
       continue;
     find->attrib = entry.attributes;
     find->wr_date = entry.date;
@@ -158,7 +149,6 @@ unsigned _dos_findfirst(const char* pattern, unsigned attributes, struct find_t*
 
   std::vector<std::uint32_t> matches =
       platform::Candidates(*listing, platform::WildcardPattern(names), attributes);
-  platform::Prefetch(listing, matches);
   const size_t next = platform::NextMatch(*listing, matches, attributes, 0, find);
   if (next == 0) return 2;
 

@@ -208,8 +208,8 @@ TEST_F(FindTest, AnEntryThatVanishesBetweenCallsIsPassedOver) {
 }
 
 TEST_F(FindTest, ALongPassReturnsEveryEntryWithItsOwnMetadata) {
-  // Enough files for the pass to share its stats with the prefetch thread; a file's size is its
-  // number, and one in seven is read-only.
+  // Many files, each with metadata of its own: a file's size is its number, and one in seven is
+  // read-only.
   constexpr int kFiles = 150;
   for (int i = 0; i < kFiles; ++i) {
     const std::string name = "c/many/f" + std::to_string(1000 + i);
