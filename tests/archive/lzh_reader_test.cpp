@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "archive/lzh_reader.h"
+#include "tests/support/archive_cases.h"
 #include "tests/support/archive_maker.h"
 #include "tests/support/reader_run.h"
 
@@ -119,18 +120,8 @@ class LzhFixtureTest : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(LzhFixtureTest, ListsAsExpected) {
   const FixtureCase& fixture = GetParam();
-  ReaderRun run;
-  run.AddFixture(std::string("archives/lzh/") + fixture.file, "TEST.LZH");
-  const int openFiles = trawltest::OpenFileCount();
-  EXPECT_EQ(run.List(ListLzhArchive, "TEST.LZH"), WalkContinue);
-  EXPECT_EQ(trawltest::OpenFileCount(), openFiles);  // closed on every way out
-  EXPECT_THAT(run.Listed(), ElementsAreArray(fixture.listed));
-  if (fixture.badHeader) {
-    ASSERT_EQ(run.boxes().size(), 1u);
-    EXPECT_THAT(run.boxes()[0].text, HasSubstr("Error while reading archive header."));
-  } else {
-    EXPECT_TRUE(run.boxes().empty());
-  }
+  trawltest::CheckFixtureListing(ListLzhArchive, std::string("archives/lzh/") + fixture.file,
+                                 "TEST.LZH", fixture.listed, fixture.badHeader);
 }
 
 const std::string kGpl = " 18092 2010-01-01 00:00:00 CRC:a33a";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "archive/zoo_reader.h"
+#include "tests/support/archive_cases.h"
 #include "tests/support/archive_maker.h"
 #include "tests/support/reader_run.h"
 
@@ -27,18 +28,8 @@ class ZooFixtureTest : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(ZooFixtureTest, ListsAsExpected) {
   const FixtureCase& fixture = GetParam();
-  ReaderRun run;
-  run.AddFixture(std::string("archives/zoo/") + fixture.file, "TEST.ZOO");
-  const int openFiles = trawltest::OpenFileCount();
-  EXPECT_EQ(run.List(ListZooArchive, "TEST.ZOO"), WalkContinue);
-  EXPECT_EQ(trawltest::OpenFileCount(), openFiles);  // closed on every way out
-  EXPECT_THAT(run.Listed(), ElementsAreArray(fixture.listed));
-  if (fixture.badHeader) {
-    ASSERT_EQ(run.boxes().size(), 1u);
-    EXPECT_THAT(run.boxes()[0].text, HasSubstr("Error while reading archive header."));
-  } else {
-    EXPECT_TRUE(run.boxes().empty());
-  }
+  trawltest::CheckFixtureListing(ListZooArchive, std::string("archives/zoo/") + fixture.file,
+                                 "TEST.ZOO", fixture.listed, fixture.badHeader);
 }
 
 const std::string kWhen = " 1994-06-15 13:45:30 CRC:";

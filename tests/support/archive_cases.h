@@ -54,6 +54,26 @@ inline void CheckReaderCase(ArchiveLister lister, const ReaderCase& row,
   }
 }
 
+// Runs LISTER over FIXTURE (under tests/fixtures), copied into the drive root as ARCHIVE_NAME,
+// and checks that it ends with WalkContinue, closes the archive, lists exactly LISTED, and shows
+// the one "Error while reading archive header." prompt when BAD_HEADER is set, else none.
+inline void CheckFixtureListing(ArchiveLister lister, const std::string& fixture,
+                                const std::string& archiveName,
+                                const std::vector<std::string>& listed, bool badHeader) {
+  ReaderRun run;
+  run.AddFixture(fixture, archiveName);
+  const int openFiles = OpenFileCount();
+  EXPECT_EQ(run.List(lister, archiveName), WalkContinue);
+  EXPECT_EQ(OpenFileCount(), openFiles);  // closed on every way out
+  EXPECT_THAT(run.Listed(), ::testing::ElementsAreArray(listed));
+  if (badHeader) {
+    ASSERT_EQ(run.boxes().size(), 1u);
+    EXPECT_THAT(run.boxes()[0].text, ::testing::HasSubstr("Error while reading archive header."));
+  } else {
+    EXPECT_TRUE(run.boxes().empty());
+  }
+}
+
 }  // namespace trawltest
 
 #endif
