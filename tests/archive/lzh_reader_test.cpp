@@ -21,7 +21,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
 using trawltest::ReaderRun;
 
 // ---------------------------------------------------------------------------------------------

@@ -15,7 +15,6 @@
 namespace {
 
 using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
 using trawltest::ReaderRun;
 
 struct FixtureCase {
