@@ -25,6 +25,14 @@ bool IsRadioKind(DWORD kind) { return kind == BS_RADIOBUTTON || kind == BS_AUTOR
 
 void Repaint(HWND handle) { InvalidateRect(handle, nullptr, TRUE); }
 
+// A group box leaves its background to its parent, so a new title is drawn over the parent's
+// freshly erased background (with the controls inside the box) rather than over the old title.
+void RepaintWithBackground(HWND handle) {
+  Window* window = FindWindowObject(handle);
+  if (!window->IsChild() || Kind(*window) != BS_GROUPBOX) return Repaint(handle);
+  InvalidateRect(window->parent, &window->rect, TRUE);
+}
+
 void DrawLabel(HDC dc, const Window& window, const ButtonState& state, RECT box, UINT format) {
   SetBkMode(dc, TRANSPARENT);
   if (window.style & WS_DISABLED) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
@@ -139,7 +147,8 @@ void Paint(HWND handle, HDC dc) {
   HBRUSH background = ControlColors(handle, dc, CTLCOLOR_BTN);
   HFONT old = SelectObject(dc, FontOrSystem(state.font));
   DWORD kind = Kind(window);
-  if (!IsPushKind(kind)) FillRect(dc, &r, background);
+  // A group box draws only its frame and title: the controls it surrounds show through it.
+  if (!IsPushKind(kind) && kind != BS_GROUPBOX) FillRect(dc, &r, background);
   if (IsPushKind(kind)) PaintPushButton(dc, window, state, r);
   else if (kind == BS_GROUPBOX) PaintGroupBox(dc, window, r);
   else if (kind != BS_OWNERDRAW) PaintCheckOrRadio(dc, window, state, r);
@@ -205,7 +214,7 @@ LRESULT CALLBACK ButtonProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
     case WM_SETTEXT:
     case WM_ENABLE: {
       LRESULT result = DefWindowProc(handle, message, wParam, lParam);
-      Repaint(handle);
+      RepaintWithBackground(handle);
       return result;
     }
     case BM_GETCHECK:

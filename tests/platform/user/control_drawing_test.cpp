@@ -136,7 +136,7 @@ TEST_F(ControlDrawing, EveryKindDrawsItsFrameTextAndMark) {
     }
     c.clear(control);
     InvalidateRect(control, nullptr, TRUE);
-    UpdateWindow(control);
+    usertest::PumpMessages();
     Pixels blank(dialog, control);
     EXPECT_GE(drawn.Dark(0, 0, w, h), blank.Dark(0, 0, w, h) + c.text) << "no text";
     if (c.frameBand) {
@@ -144,6 +144,38 @@ TEST_F(ControlDrawing, EveryKindDrawsItsFrameTextAndMark) {
     }
   }
   DestroyWindow(dialog);
+}
+
+TEST_F(ControlDrawing, ControlsInsideAGroupBoxStayVisible) {
+  // The button comes first in the template, so the group box paints after it, as in a panel
+  // whose Reset button sits inside its Ranges box.
+  platform::DialogTemplate dialog;
+  dialog.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_VISIBLE;
+  dialog.width = 160;
+  dialog.height = 100;
+  dialog.caption = "Boxed";
+  dialog.fontSize = 8;
+  dialog.fontFace = "MS Sans Serif";
+  dialog.items = {
+      {"BUTTON", 1, "Inside", kChild | BS_PUSHBUTTON, 40, 40, 50, 14},
+      {"BUTTON", 2, "Ranges", kChild | BS_GROUPBOX, 5, 5, 140, 80},
+  };
+  platform::RegisterDialogTemplate("BOXED", dialog);
+  HWND box = CreateDialog(nullptr, "BOXED", nullptr,
+                          [](HWND, UINT, WPARAM, LPARAM) -> BOOL { return FALSE; });
+  ASSERT_NE(box, nullptr);
+  usertest::PumpMessages();
+  HWND inside = GetDlgItem(box, 1);
+  Pixels before(box, inside);
+  ASSERT_TRUE(before.Framed(2));
+  // Retitling the box repaints it over a freshly erased background, and the button survives.
+  SetWindowText(GetDlgItem(box, 2), "R");
+  usertest::PumpMessages();
+  Pixels after(box, inside);
+  EXPECT_TRUE(after.Framed(2));
+  EXPECT_EQ(after.Dark(0, 0, after.width(), after.height()),
+            before.Dark(0, 0, before.width(), before.height()));
+  DestroyWindow(box);
 }
 
 }  // namespace
