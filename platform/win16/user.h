@@ -803,6 +803,9 @@ BOOL SetCaretPos(int x, int y);
 BOOL GetCaretPos(POINT* point);
 BOOL ShowCaret(HWND window);
 BOOL HideCaret(HWND window);
+// The caret's blink time in milliseconds (default 530); SetCaretBlinkTime ignores 0.
+UINT GetCaretBlinkTime();
+void SetCaretBlinkTime(UINT milliseconds);
 
 #define HELP_CONTEXT 0x0001
 #define HELP_QUIT 0x0002
