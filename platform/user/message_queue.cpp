@@ -33,12 +33,14 @@ bool Matches(const MSG& message, HWND filter, UINT first, UINT last) {
   return message.message >= first && message.message <= last;
 }
 
-// The first shown window with an update region, parents before children, topmost first.
+// The first shown window with an update region, parents before children. Siblings are taken
+// from the bottom of the Z order up: controls do not clip their siblings, so a control that lies
+// behind another (a backdrop rectangle, a group box) is drawn first and the ones above it over it.
 HWND FindWindowToPaint(const std::vector<HWND>& windows) {
-  for (HWND handle : windows) {
-    Window* window = FindWindowObject(handle);
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    Window* window = FindWindowObject(*it);
     if (!window || !(window->style & WS_VISIBLE)) continue;
-    if (!IsRectEmpty(&window->update) || window->frameDirty) return handle;
+    if (!IsRectEmpty(&window->update) || window->frameDirty) return *it;
     if (HWND child = FindWindowToPaint(window->children)) return child;
   }
   return nullptr;

@@ -24,6 +24,13 @@ void Paint(HWND handle, HDC dc) {
     else FillRect(dc, &r, brush);
     DeleteObject(brush);
   };
+  if (ThreeDLook() && kind >= SS_BLACKRECT && kind <= SS_WHITEFRAME) {
+    // With the 3-D look, rectangles and frames are panels sunk into the dialog's face: a
+    // rectangle is a recessed backdrop for the controls laid over it, a frame only its edge.
+    if (kind <= SS_WHITERECT) FillRect(dc, &r, SystemColorBrush(COLOR_BTNFACE));
+    DrawEdge3d(dc, &r, true);
+    return;
+  }
   switch (kind) {
     case SS_BLACKRECT: colored(COLOR_WINDOWFRAME, false); return;
     case SS_GRAYRECT: colored(COLOR_BACKGROUND, false); return;

@@ -35,6 +35,20 @@ TEST_F(Painting, InvalidatingAParentRepaintsParentThenTheChildrenItCovers) {
   EXPECT_EQ(Log(), (Sequence{"left:PAINT"}));
 }
 
+TEST_F(Painting, OverlappingSiblingsPaintFromTheBottomOfTheZOrderUp) {
+  // Siblings do not clip each other: the one behind is drawn first, so the one in front ends up
+  // on top, as a label laid over a backdrop rectangle must.
+  HWND main = Make("main", WS_OVERLAPPED | WS_VISIBLE, nullptr, 0, {0, 0, 300, 200});
+  Make("back", WS_CHILD | WS_VISIBLE, main, 1, {10, 10, 200, 60});
+  Make("front", WS_CHILD | WS_VISIBLE, main, 2, {20, 20, 120, 40});  // newer: above "back"
+  usertest::PumpMessages();
+  Log().clear();
+  InvalidateRect(main, nullptr, TRUE);
+  usertest::PumpMessages();
+  EXPECT_EQ(Log(), (Sequence{"main:PAINT", "main:ERASEBKGND", "back:PAINT", "back:ERASEBKGND",
+                             "front:PAINT", "front:ERASEBKGND"}));
+}
+
 TEST_F(Painting, BeginPaintErasesWithTheClassBackgroundAndClipsToTheUpdateRectangle) {
   HWND main = Make("main", WS_OVERLAPPED | WS_VISIBLE, nullptr, 0, {0, 0, 100, 100});
   usertest::PumpMessages();
