@@ -61,6 +61,7 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WM_GETDLGCODE 0x0087
 #define WM_NCLBUTTONDOWN 0x00A1
 #define WM_NCLBUTTONUP 0x00A2
+#define WM_NCLBUTTONDBLCLK 0x00A3
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102
@@ -216,19 +217,27 @@ HWND GetDesktopWindow();
 #define SW_NORMAL 1
 #define SW_SHOWMINIMIZED 2
 #define SW_SHOWMAXIMIZED 3
+#define SW_MAXIMIZE 3
 #define SW_SHOWNOACTIVATE 4
 #define SW_SHOW 5
 #define SW_MINIMIZE 6
 #define SW_SHOWMINNOACTIVE 7
 #define SW_SHOWNA 8
 #define SW_RESTORE 9
-// Shows, hides, minimizes or restores WINDOW by COMMAND (SW_*); top-level windows are activated
-// unless COMMAND says otherwise. Returns TRUE when the window was visible before.
+// Shows, hides, minimizes, maximizes or restores WINDOW by COMMAND (SW_*); top-level windows are
+// activated unless COMMAND says otherwise. Maximizing (SW_SHOWMAXIMIZED, SW_MAXIMIZE) remembers
+// the window's rectangle and makes it fill the screen (a child: its parent's client area);
+// SW_RESTORE gives a maximized window that rectangle back and a minimized one its state before
+// (maximized or normal); SW_SHOWNORMAL always ends in the normal rectangle. A change of state
+// sends WM_SIZE with SIZE_MINIMIZED, SIZE_MAXIMIZED or SIZE_RESTORED. Returns TRUE when the
+// window was visible before.
 BOOL ShowWindow(HWND window, int command);
 // Sends WM_PAINT to WINDOW at once when it has an update region. Returns FALSE for a bad handle.
 BOOL UpdateWindow(HWND window);
 BOOL IsWindowVisible(HWND window);  // visible itself and every ancestor
 BOOL IsIconic(HWND window);
+// TRUE when WINDOW is maximized (and not minimized at the moment).
+BOOL IsZoomed(HWND window);
 BOOL IsWindowEnabled(HWND window);
 // Enables or disables input to WINDOW; disabling takes the focus away from it and its children.
 // Returns non-zero when WINDOW was disabled before.
@@ -292,7 +301,12 @@ LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wPar
 int GetClassName(HWND window, LPSTR buffer, int size);
 
 // The default processing of a message (closing, painting the frame and background, text,
-// activation, Alt+F4 and the system menu commands).
+// activation, Alt+F4 and the system menu commands). WM_SYSCOMMAND carries out the window
+// commands: SC_CLOSE sends WM_CLOSE; SC_MINIMIZE, SC_MAXIMIZE and SC_RESTORE show the window so;
+// SC_MOVE and SC_SIZE move or size it from the keyboard (arrows 8 pixels a press, for Size the
+// first arrow picks the edge; Enter or a click keeps, Esc puts it back); SC_KEYMENU with lParam
+// ' ' opens the system menu, with a letter the menu bar item of that mnemonic, with 0 selects the
+// menu bar (or, without one, the system menu box).
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 #define SC_SIZE 0xF000
@@ -307,11 +321,17 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 #define WA_CLICKACTIVE 2
 #define SIZE_RESTORED 0
 #define SIZE_MINIMIZED 1
+#define SIZE_MAXIMIZED 2
 #define MA_ACTIVATE 1
 #define HTCLIENT 1
 #define HTCAPTION 2
 #define HTNOWHERE 0
+#define HTSYSMENU 3
 #define HTMENU 5
+#define HTMINBUTTON 8
+#define HTMAXBUTTON 9
+#define HTREDUCE HTMINBUTTON
+#define HTZOOM HTMAXBUTTON
 
 // ---------------------------------------------------------------------------------------------
 // Focus and activation
@@ -691,6 +711,16 @@ typedef std::uintptr_t UINT_PTR;
 #define MF_MENUBARBREAK 0x0020
 #define MF_MENUBREAK 0x0040
 #define MF_HELP 0x4000
+#define MF_SYSMENU 0x2000
+#define MF_MOUSESELECT 0x8000
+
+// WM_MENUSELECT, sent to the owner while menu tracking moves the selection: wParam is the item's
+// command, or for an item that opens a popup the popup's HMENU; LOWORD(lParam) the item's MF_
+// flags, with MF_SYSMENU in the system menu and MF_MOUSESELECT when the mouse moved there;
+// HIWORD(lParam) the menu's 16-bit handle number. Menu handles are 0x20000 plus a multiple of 4
+// from 4 to 0xFFFC, so that number is the handle's low word (never 0) and MENUFROMNUMBER gives
+// the HMENU back. When the menu closes: wParam 0, flags 0xFFFF, number 0.
+#define MENUFROMNUMBER(number) ((HMENU)(UINT_PTR)(0x20000u | (WORD)(number)))
 
 // Creates an empty menu bar or popup menu. Returns NULL when no handle is left.
 HMENU CreateMenu();
@@ -732,6 +762,32 @@ BOOL RemoveMenu(HMENU menu, UINT item, UINT flags);
 // when there is no such item.
 int CheckMenuItem(HMENU menu, UINT item, UINT flags);
 int EnableMenuItem(HMENU menu, UINT item, UINT flags);
+
+// WINDOW's own copy of the system menu, made on first use: "&Restore", "&Move", "&Size",
+// "Mi&nimize", "Ma&ximize", a separator and "&Close\tAlt+F4", the commands being the SC_ values;
+// a window without a sizing frame gets only "&Move", a separator and "&Close\tAlt+F4". The
+// program may change the copy. Before the menu opens the window commands are greyed to match
+// the window: Minimize and Maximize without their caption box or in that state already, Restore
+// unless minimized or maximized, Move when maximized, Size unless sizable and normal. With REVERT
+// the copy is destroyed (the next use makes a fresh one) and the result is NULL. NULL as well for
+// a bad handle, a child window or a window without WS_SYSMENU.
+HMENU GetSystemMenu(HWND window, BOOL revert);
+
+#define TPM_LEFTBUTTON 0x0000
+#define TPM_RIGHTBUTTON 0x0002
+#define TPM_LEFTALIGN 0x0000
+#define TPM_CENTERALIGN 0x0004
+#define TPM_RIGHTALIGN 0x0008
+// Opens MENU as a popup at X, Y (screen pixels; the popup's left edge, centre or right edge by
+// TPM_*ALIGN, moved as needed to stay on the screen) and tracks it until an item is chosen or
+// the menu is left: Up and Down move, Enter or a mnemonic letter chooses, Esc, Alt or a click
+// outside the popup and outside RECT (screen pixels; NULL: nothing) leave. A click chooses on the
+// left button's release, or with TPM_RIGHTBUTTON on either button's. WM_INITMENUPOPUP goes to
+// OWNER before the popup shows, WM_MENUSELECT as the selection moves. After the popup closes a
+// chosen item is posted to OWNER as WM_COMMAND (WM_SYSCOMMAND for the system menu). RESERVED is
+// ignored. Returns FALSE when MENU or OWNER is bad or another menu is being tracked, else TRUE.
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
+                    const RECT* rect);
 
 // Makes an accelerator table from the registered ACCELERATORS resource NAME, or NULL.
 HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name);
