@@ -16,13 +16,37 @@ Window::ScrollBarState* BarOf(HWND handle, int bar) {
 
 DWORD StyleOf(int bar) { return bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL; }
 
-// The thumb's rectangle within the bar rectangle BAR (frame coordinates).
-RECT ThumbRect(const Window::ScrollBarState& state, const RECT& bar, bool vertical) {
+// The thumb being dragged, if any: while the drag lasts it is drawn at the tracked position,
+// whatever position the window has set. Only one drag can run at a time (it holds the mouse).
+struct ThumbDrag {
+  HWND window = nullptr;
+  int bar = SB_VERT;
+  int position = 0;
+};
+ThumbDrag thumbDrag;
+
+// The position at which WINDOW's bar BAR draws its thumb.
+int DrawnPosition(const Window& window, int bar) {
+  if (thumbDrag.window == window.handle && thumbDrag.bar == bar) return thumbDrag.position;
+  return window.scrollBars[bar].position;
+}
+
+// Moves the dragged thumb to POSITION (or ends the drag when WINDOW is null) and has the frame
+// drawn again.
+void SetThumbDrag(HWND window, int bar, int position) {
+  HWND previous = thumbDrag.window;
+  thumbDrag = {window, bar, position};
+  for (HWND handle : {previous, window})
+    if (Window* object = FindWindowObject(handle)) object->frameDirty = true;
+}
+
+// The thumb's rectangle for POSITION within the bar rectangle BAR (frame coordinates).
+RECT ThumbRect(const Window::ScrollBarState& state, int position, const RECT& bar, bool vertical) {
   int arrow = vertical ? bar.right - bar.left : bar.bottom - bar.top;
   int length = (vertical ? bar.bottom - bar.top : bar.right - bar.left) - 2 * arrow;
   int thumb = std::min(arrow, std::max(length, 0));
   int span = std::max(state.maximum - state.minimum, 1);
-  int offset = arrow + (length - thumb) * (state.position - state.minimum) / span;
+  int offset = arrow + (length - thumb) * (position - state.minimum) / span;
   return vertical ? RECT{bar.left, bar.top + offset, bar.right, bar.top + offset + thumb}
                   : RECT{bar.left + offset, bar.top, bar.left + offset + thumb, bar.bottom};
 }
@@ -67,6 +91,7 @@ void TrackThumb(HWND handle, int bar, const RECT& r, int grab) {
   UINT scroll = vertical ? WM_VSCROLL : WM_HSCROLL;
   Window* window = FindWindowObject(handle);
   int tracked = window->scrollBars[bar].position;
+  SetThumbDrag(handle, bar, tracked);
   SendMessage(handle, scroll, SB_THUMBTRACK, MAKELPARAM(tracked, 0));
   MSG message;
   bool released = false;
@@ -83,6 +108,7 @@ void TrackThumb(HWND handle, int bar, const RECT& r, int grab) {
         int position = PositionAt(window->scrollBars[bar], r, vertical, along - grab);
         if (position == tracked) break;
         tracked = position;
+        SetThumbDrag(handle, bar, tracked);
         SendMessage(handle, scroll, SB_THUMBTRACK, MAKELPARAM(tracked, 0));
         break;
       }
@@ -98,6 +124,7 @@ void TrackThumb(HWND handle, int bar, const RECT& r, int grab) {
         DispatchMessage(&message);
     }
   }
+  SetThumbDrag(nullptr, bar, 0);
   if (!IsWindow(handle)) return;
   SendMessage(handle, scroll, SB_THUMBPOSITION, MAKELPARAM(tracked, 0));
   if (IsWindow(handle)) SendMessage(handle, scroll, SB_ENDSCROLL, 0);
@@ -126,7 +153,7 @@ void DrawScrollBars(const Window& window, HDC dc) {
                          : RECT{r.right - arrow, r.top, r.right, r.bottom};
     DrawArrowBox(dc, first, vertical, false);
     DrawArrowBox(dc, last, vertical, true);
-    RECT thumb = ThumbRect(window.scrollBars[bar], r, vertical);
+    RECT thumb = ThumbRect(window.scrollBars[bar], DrawnPosition(window, bar), r, vertical);
     if (!IsRectEmpty(&thumb)) {
       FillRect(dc, &thumb, SystemColorBrush(COLOR_BTNFACE));
       FrameRect(dc, &thumb, SystemColorBrush(COLOR_WINDOWFRAME));
@@ -144,7 +171,7 @@ void ClickScrollBar(HWND handle, int bar, POINT screen) {
   int arrow = vertical ? r.right - r.left : r.bottom - r.top;
   int along = vertical ? at.y - r.top : at.x - r.left;
   int length = vertical ? r.bottom - r.top : r.right - r.left;
-  RECT thumb = ThumbRect(window->scrollBars[bar], r, vertical);
+  RECT thumb = ThumbRect(window->scrollBars[bar], window->scrollBars[bar].position, r, vertical);
   int thumbStart = vertical ? thumb.top - r.top : thumb.left - r.left;
   int thumbEnd = vertical ? thumb.bottom - r.top : thumb.right - r.left;
   UINT message = vertical ? WM_VSCROLL : WM_HSCROLL;

@@ -8,7 +8,8 @@ namespace platform {
 
 // The rectangle of WINDOW's scroll bar BAR in its frame coordinates (empty without the bar).
 RECT ScrollBarRect(const Window& window, int bar);
-// Draws WINDOW's scroll bars into DC, a frame device context.
+// Draws WINDOW's scroll bars into DC, a frame device context. While a thumb is dragged it is
+// drawn at the tracked position; afterwards at the position the window set again.
 void DrawScrollBars(const Window& window, HDC dc);
 // Acts on a left-button press at SCREEN on WINDOW's scroll bar BAR with WM_VSCROLL or
 // WM_HSCROLL: SB_LINEUP/SB_LINEDOWN on the arrows, SB_PAGEUP/SB_PAGEDOWN on the track, each

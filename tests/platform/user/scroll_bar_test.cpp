@@ -63,12 +63,39 @@ TEST_F(ScrollBars, ClicksSendScrollCodes) {
   }
 }
 
-// What a window received as WM_VSCROLL: "code position".
+// How far below the top of WINDOW's vertical bar its thumb is drawn: the first dark row of the
+// bar's middle column between the two arrows, in a drawing of the bars made now.
+int DrawnThumbTop(HWND handle) {
+  platform::Window* window = platform::FindWindowObject(handle);
+  RECT bar = platform::ScrollBarRect(*window, SB_VERT);
+  int arrow = bar.right - bar.left;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, bar.right, bar.bottom);
+  HBITMAP old = SelectObject(dc, bitmap);
+  platform::DrawScrollBars(*window, dc);
+  int found = -1;
+  for (int y = bar.top + arrow; y < bar.bottom - arrow && found < 0; ++y) {
+    COLORREF c = GetPixel(dc, (bar.left + bar.right) / 2, y);
+    if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 100) found = y - bar.top;
+  }
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return found;
+}
+
+// What a window received as WM_VSCROLL: "code position", and for SB_THUMBTRACK where the thumb
+// was drawn then: "code position @top".
 std::vector<std::string>* scrolls = nullptr;
 
 LRESULT CALLBACK ScrollRecorder(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_VSCROLL)
-    scrolls->push_back(std::to_string(wParam) + " " + std::to_string(LOWORD(lParam)));
+  if (message == WM_VSCROLL) {
+    std::string seen = std::to_string(wParam) + " " + std::to_string(LOWORD(lParam));
+    if (wParam == SB_THUMBTRACK) seen += " @" + std::to_string(DrawnThumbTop(window));
+    scrolls->push_back(seen);
+  }
   return DefWindowProc(window, message, wParam, lParam);
 }
 
@@ -88,6 +115,7 @@ TEST_F(ScrollBars, DraggingTheThumbTracksThePositionUnderIt) {
   int thumb = std::min(arrow, bar.bottom - bar.top - 2 * arrow);
   int travel = bar.bottom - bar.top - 2 * arrow - thumb;
   ASSERT_GT(travel, 20);
+  auto at = [&](int position) { return " @" + std::to_string(arrow + travel * position / 10); };
   // The screen y that puts the thumb's top edge OFFSET pixels down the track, held at its middle.
   auto held = [&](int offset) { return window->rect.top + bar.top + arrow + offset + thumb / 2; };
   struct Case {
@@ -95,10 +123,10 @@ TEST_F(ScrollBars, DraggingTheThumbTracksThePositionUnderIt) {
     std::vector<int> moves;  // screen y of each move after the press at the thumb
     std::vector<std::string> expected;
   } cases[] = {
-      {"a click on the thumb", {}, {"5 0", "4 0", "8 0"}},
+      {"a click on the thumb", {}, {"5 0" + at(0), "4 0", "8 0"}},
       {"a drag down, past the end, and half-way back",
        {held(travel / 2), held(travel), held(travel) + 1, window->rect.top + bar.bottom - 2, held(travel / 2)},
-       {"5 0", "5 5", "5 10", "5 5", "4 5", "8 0"}},
+       {"5 0" + at(0), "5 5" + at(5), "5 10" + at(10), "5 5" + at(5), "4 5", "8 0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -111,6 +139,7 @@ TEST_F(ScrollBars, DraggingTheThumbTracksThePositionUnderIt) {
     ASSERT_EQ(RunScript(""), 0);
     EXPECT_EQ(seen, c.expected);
     EXPECT_EQ(GetScrollPos(list, SB_VERT), 0) << "the window moves the thumb itself";
+    EXPECT_EQ(DrawnThumbTop(list), arrow) << "after the drag the thumb stands at the set position";
   }
   scrolls = nullptr;
   DestroyWindow(list);
