@@ -1,5 +1,6 @@
 // The button control: push buttons, default push buttons, check boxes, radio buttons (plain and
 // automatic), three-state boxes and group boxes.
+#include <cmath>
 #include <cstdint>
 
 #include "platform/user/control.h"
@@ -78,43 +79,59 @@ void PaintPushButton(HDC dc, const Window& window, const ButtonState& state, REC
   DeleteObject(frame);
 }
 
+// Fills the disc of RADIUS pixels around the point (CX, CY), which may fall between pixels:
+// every pixel whose centre lies inside the circle, one row at a time.
+void FillDisc(HDC dc, double cx, double cy, double radius, HBRUSH brush) {
+  for (int y = static_cast<int>(std::floor(cy - radius)); y <= static_cast<int>(std::ceil(cy + radius)); ++y) {
+    double dy = y + 0.5 - cy;
+    if (std::abs(dy) >= radius) continue;
+    double half = std::sqrt(radius * radius - dy * dy);
+    RECT row{static_cast<int>(std::ceil(cx - half - 0.5)), y, static_cast<int>(std::floor(cx + half - 0.5)) + 1, y + 1};
+    if (row.right > row.left) FillRect(dc, &row, brush);
+  }
+}
+
+// A radio button's mark: a black ring round a white (grey while pushed) face, with a black dot
+// in the middle when checked.
+void PaintRadioMark(HDC dc, RECT box, const ButtonState& state, HBRUSH face) {
+  HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
+  double radius = (box.right - box.left) / 2.0;
+  FillDisc(dc, cx, cy, radius, black);
+  FillDisc(dc, cx, cy, radius - 1, face);
+  if (state.check) FillDisc(dc, cx, cy, radius / 2.5, black);
+}
+
+// A check box's mark: a black square round the face, with a cross two pixels thick corner to
+// corner when checked, or a grey face when indeterminate.
+void PaintCheckMark(HDC dc, RECT box, const ButtonState& state, HBRUSH face) {
+  HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  FillRect(dc, &box, face);
+  FrameRect(dc, &box, black);
+  int size = box.right - box.left;
+  if (state.check == 1) {
+    for (int i = 2; i < size - 2; ++i) {
+      int lean = i < size - 3 ? 2 : 1;  // two pixels wide, without leaving the face
+      RECT down{box.left + i, box.top + i, box.left + i + lean, box.top + i + 1};
+      RECT up{box.right - i - lean, box.top + i, box.right - i, box.top + i + 1};
+      FillRect(dc, &down, black);
+      FillRect(dc, &up, black);
+    }
+  } else if (state.check == 2) {
+    RECT grey{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2};
+    FillRect(dc, &grey, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+  }
+}
+
 void PaintCheckOrRadio(HDC dc, const Window& window, const ButtonState& state, RECT r) {
-  TEXTMETRIC tm{};
-  GetTextMetrics(dc, &tm);
   int size = 13;
   bool leftText = window.style & BS_LEFTTEXT;
   RECT box{leftText ? r.right - size : r.left, r.top + (r.bottom - r.top - size) / 2, 0, 0};
   box.right = box.left + size;
   box.bottom = box.top + size;
-  HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  HBRUSH fill = state.pushed ? static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)) : white;
-  if (IsRadioKind(Kind(window))) {
-    HBRUSH oldBrush = SelectObject(dc, fill);
-    Rectangle(dc, box.left + 2, box.top, box.right - 2, box.bottom);
-    Rectangle(dc, box.left, box.top + 2, box.right, box.bottom - 2);
-    RECT inside{box.left + 1, box.top + 3, box.right - 1, box.bottom - 3};
-    FillRect(dc, &inside, fill);
-    RECT tall{box.left + 3, box.top + 1, box.right - 3, box.bottom - 1};
-    FillRect(dc, &tall, fill);
-    if (state.check) {
-      RECT dot{box.left + 4, box.top + 4, box.right - 4, box.bottom - 4};
-      FillRect(dc, &dot, black);
-    }
-    SelectObject(dc, oldBrush);
-  } else {
-    FillRect(dc, &box, fill);
-    FrameRect(dc, &box, black);
-    if (state.check == 1) {
-      for (int i = 2; i < size - 2; ++i) {
-        SetPixel(dc, box.left + i, box.top + i, RGB(0, 0, 0));
-        SetPixel(dc, box.right - 1 - i, box.top + i, RGB(0, 0, 0));
-      }
-    } else if (state.check == 2) {
-      RECT grey{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2};
-      FillRect(dc, &grey, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-    }
-  }
+  HBRUSH face = static_cast<HBRUSH>(GetStockObject(state.pushed ? LTGRAY_BRUSH : WHITE_BRUSH));
+  if (IsRadioKind(Kind(window))) PaintRadioMark(dc, box, state, face);
+  else PaintCheckMark(dc, box, state, face);
   RECT label = r;
   if (leftText) label.right = box.left - 4;
   else label.left = box.right + 4;

@@ -106,17 +106,18 @@ TEST_F(ControlDrawing, EveryKindDrawsItsFrameTextAndMark) {
     int frameBand;    // pixels from the edges within which the frame lies; 0: no frame
     int text;         // the least number of dark pixels the text makes
     bool checkable;   // a check mark or radio dot shows in the box at the left when checked
+    bool round;       // the box is a circle
     void (*clear)(HWND);
   };
   const Case cases[] = {
-      {1, "push button", 2, 20, false, clearText},
-      {2, "check box", 0, 20, true, clearText},
-      {3, "radio button", 0, 20, true, clearText},
-      {4, "group box", 12, 20, false, clearText},
-      {5, "static", 0, 15, false, clearText},
-      {6, "edit", 2, 20, false, clearText},
-      {7, "list box", 2, 30, false, clearItems},
-      {8, "combo box", 2, 20, false, clearItems},
+      {1, "push button", 2, 20, false, false, clearText},
+      {2, "check box", 0, 20, true, false, clearText},
+      {3, "radio button", 0, 20, true, true, clearText},
+      {4, "group box", 12, 20, false, false, clearText},
+      {5, "static", 0, 15, false, false, clearText},
+      {6, "edit", 2, 20, false, false, clearText},
+      {7, "list box", 2, 30, false, false, clearItems},
+      {8, "combo box", 2, 20, false, false, clearItems},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -132,6 +133,20 @@ TEST_F(ControlDrawing, EveryKindDrawsItsFrameTextAndMark) {
       UpdateWindow(control);
       Pixels checked(dialog, control);
       EXPECT_GE(checked.Dark(0, 0, h, h), drawn.Dark(0, 0, h, h) + 4) << "no mark";
+      // The 13-pixel box: a circle leaves its corners empty, a square fills them; the middle of
+      // each side is drawn either way, and the centre only when checked (the dot, the cross).
+      int top = (h - 13) / 2;
+      auto dark = [](const Pixels& p, int x, int y) { return p.Dark(x, y, x + 1, y + 1) == 1; };
+      EXPECT_EQ(dark(checked, 0, top), !c.round) << "top left corner";
+      EXPECT_EQ(dark(checked, 2, top), !c.round) << "the top edge rounds off";
+      EXPECT_EQ(dark(checked, 12, top + 12), !c.round) << "bottom right corner";
+      EXPECT_TRUE(dark(checked, 0, top + 6)) << "middle of the left side";
+      EXPECT_TRUE(dark(checked, 6, top)) << "middle of the top";
+      EXPECT_TRUE(dark(checked, 6, top + 6)) << "centre when checked";
+      EXPECT_FALSE(dark(drawn, 6, top + 6)) << "centre when unchecked";
+      if (!c.round) {
+        EXPECT_TRUE(dark(checked, 3, top + 3) && dark(checked, 9, top + 3)) << "both strokes of the cross";
+      }
       SendMessage(control, BM_SETCHECK, 0, 0);
     }
     c.clear(control);
