@@ -1,10 +1,13 @@
 // The edit control, single line: typing, selection with the keyboard and mouse, the clipboard,
-// upper-casing, a text limit and automatic horizontal scrolling.
+// upper-casing, a text limit and automatic horizontal scrolling. The text is ANSI bytes; the
+// caret, the selection, the limit and every cut stand between characters, so in the UTF-8 code
+// page a character of several bytes is typed, moved over, deleted and cut off whole.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "platform/user/ansi_characters.h"
 #include "platform/user/control.h"
 #include "platform/user/window_manager.h"
 
@@ -15,7 +18,8 @@ struct EditState : ControlState {
   std::size_t anchor = 0;  // the fixed end of the selection
   std::size_t caret = 0;   // the moving end, where the caret stands
   std::size_t scroll = 0;  // the first character shown
-  std::size_t limit = 30000;
+  std::size_t limit = 30000;  // in bytes
+  TypedCharacter typed;       // the bytes of a character being typed
   bool modified = false;
   bool focused = false;
   bool selecting = false;  // the mouse button is down
@@ -65,7 +69,8 @@ void ScrollToCaret(HWND handle, EditState& s, const std::string& text) {
   Measure measure(handle, s.font);
   if (s.caret < s.scroll) s.scroll = s.caret;
   int width = ClientWidth(handle);
-  while (s.scroll < s.caret && measure.Width(text, s.scroll, s.caret) > width) ++s.scroll;
+  while (s.scroll < s.caret && measure.Width(text, s.scroll, s.caret) > width)
+    s.scroll = NextCharacter(text, s.scroll);
 }
 
 void PlaceCaret(HWND handle, EditState& s, const std::string& text) {
@@ -89,12 +94,12 @@ bool ReplaceSelection(HWND handle, EditState& s, std::string inserted) {
   std::size_t start = SelectionStart(s), end = SelectionEnd(s);
   std::size_t room = s.limit > text.size() - (end - start) ? s.limit - (text.size() - (end - start)) : 0;
   bool truncated = inserted.size() > room;
-  if (truncated) inserted.resize(room);
+  if (truncated) inserted.resize(CharacterBoundary(inserted, room));
   std::string next = text.substr(0, start) + inserted + text.substr(end);
   if (!(window->style & ES_AUTOHSCROLL)) {
     Measure measure(handle, s.font);
     while (!inserted.empty() && measure.Width(next, 0, next.size()) > ClientWidth(handle)) {
-      inserted.pop_back();
+      inserted.resize(PreviousCharacter(inserted, inserted.size()));
       next = text.substr(0, start) + inserted + text.substr(end);
       truncated = true;
     }
@@ -154,20 +159,19 @@ void Paste(HWND handle, EditState& s) {
   if (!text.empty()) ReplaceSelection(handle, s, Converted(*FindWindowObject(handle), text));
 }
 
-// The character index nearest to client X.
+// The character boundary nearest to client X.
 std::size_t IndexAt(HWND handle, const EditState& s, int x) {
   const std::string& text = FindWindowObject(handle)->text;
   Measure measure(handle, s.font);
-  std::size_t best = s.scroll;
-  for (std::size_t i = s.scroll; i <= text.size(); ++i) {
+  std::size_t before = s.scroll;
+  int previous = kMargin;
+  for (std::size_t i = s.scroll;; i = NextCharacter(text, i)) {
     int edge = kMargin + measure.Width(text, s.scroll, i);
-    if (edge > x) {
-      int previous = kMargin + measure.Width(text, s.scroll, i - (i > s.scroll ? 1 : 0));
-      return (x - previous < edge - x && i > s.scroll) ? i - 1 : i;
-    }
-    best = i;
+    if (edge > x) return (i > s.scroll && x - previous < edge - x) ? before : i;
+    if (i >= text.size()) return i;
+    before = i;
+    previous = edge;
   }
-  return best;
 }
 
 void MoveCaret(HWND handle, EditState& s, std::size_t to, bool extend) {
@@ -223,11 +227,11 @@ LRESULT KeyDown(HWND handle, EditState& s, WPARAM key) {
   switch (key) {
     case VK_LEFT:
       if (!shift && SelectionStart(s) != SelectionEnd(s)) MoveCaret(handle, s, SelectionStart(s), false);
-      else MoveCaret(handle, s, s.caret > 0 ? s.caret - 1 : 0, shift);
+      else MoveCaret(handle, s, PreviousCharacter(text, s.caret), shift);
       break;
     case VK_RIGHT:
       if (!shift && SelectionStart(s) != SelectionEnd(s)) MoveCaret(handle, s, SelectionEnd(s), false);
-      else MoveCaret(handle, s, std::min(s.caret + 1, text.size()), shift);
+      else MoveCaret(handle, s, NextCharacter(text, s.caret), shift);
       break;
     case VK_HOME: MoveCaret(handle, s, 0, shift); break;
     case VK_END: MoveCaret(handle, s, text.size(), shift); break;
@@ -236,7 +240,7 @@ LRESULT KeyDown(HWND handle, EditState& s, WPARAM key) {
         CopySelection(handle, s);
         ReplaceSelection(handle, s, "");
       } else {
-        if (SelectionStart(s) == SelectionEnd(s) && s.caret < text.size()) s.caret += 1;
+        if (SelectionStart(s) == SelectionEnd(s)) s.caret = NextCharacter(text, s.caret);
         ReplaceSelection(handle, s, "");
       }
       break;
@@ -249,8 +253,12 @@ LRESULT KeyDown(HWND handle, EditState& s, WPARAM key) {
   return 0;
 }
 
-LRESULT Character(HWND handle, EditState& s, WPARAM code) {
+LRESULT Character(HWND handle, EditState& s, WPARAM byte) {
   Window* window = FindWindowObject(handle);
+  if (byte > 0xFF) return 0;
+  std::string typed = s.typed.Take(static_cast<unsigned char>(byte));
+  if (typed.empty()) return 0;
+  unsigned char code = static_cast<unsigned char>(typed[0]);
   switch (code) {
     case 3: CopySelection(handle, s); return 0;                                   // Ctrl+C
     case 24: CopySelection(handle, s); ReplaceSelection(handle, s, ""); return 0;  // Ctrl+X
@@ -259,13 +267,13 @@ LRESULT Character(HWND handle, EditState& s, WPARAM code) {
       SendMessage(handle, EM_UNDO, 0, 0);
       return 0;
     case 8:  // Backspace
-      if (SelectionStart(s) == SelectionEnd(s) && s.caret > 0) s.anchor = s.caret - 1;
+      if (SelectionStart(s) == SelectionEnd(s)) s.anchor = PreviousCharacter(window->text, s.caret);
       ReplaceSelection(handle, s, "");
       return 0;
     default: break;
   }
   if (code < 32 || (window->style & ES_READONLY)) return 0;
-  ReplaceSelection(handle, s, Converted(*window, std::string(1, static_cast<char>(code))));
+  ReplaceSelection(handle, s, Converted(*window, typed));
   return 0;
 }
 
@@ -298,8 +306,9 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
       return static_cast<LRESULT>(reinterpret_cast<std::uintptr_t>(s.font));
     case WM_SETTEXT: {
       std::string text = Converted(*window, lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
-      if (text.size() > s.limit) text.resize(s.limit);
+      text.resize(CharacterBoundary(text, s.limit));
       window->text = text;
+      s.typed.Reset();
       s.anchor = s.caret = s.scroll = 0;
       s.modified = false;
       s.undo.clear();
@@ -321,6 +330,7 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
     case WM_KILLFOCUS:
       s.focused = false;
       s.selecting = false;
+      s.typed.Reset();
       DestroyCaret();
       InvalidateRect(handle, nullptr, TRUE);
       NotifyParent(handle, EN_KILLFOCUS);
@@ -353,15 +363,16 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
     case EM_GETSEL:
       return MAKELONG(SelectionStart(s), SelectionEnd(s));
     case EM_SETSEL: {
-      // Either end beyond the text stands at its end; a start of -1 removes the selection.
-      std::size_t size = window->text.size();
+      // Either end beyond the text stands at its end, one inside a character at its start; a
+      // start of -1 removes the selection.
+      const std::string& text = window->text;
       int start = static_cast<short>(LOWORD(lParam));
       int end = static_cast<short>(HIWORD(lParam));
       if (start < 0) {
         s.anchor = s.caret;
       } else {
-        s.anchor = std::min<std::size_t>(start, size);
-        s.caret = end < 0 ? size : std::min<std::size_t>(end, size);
+        s.anchor = CharacterBoundary(text, static_cast<std::size_t>(start));
+        s.caret = end < 0 ? text.size() : CharacterBoundary(text, static_cast<std::size_t>(end));
       }
       Changed(handle, s);
       return 0;
@@ -385,7 +396,7 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
       std::string current = window->text;
       window->text = s.undo;
       s.undo = current;
-      s.anchor = s.caret = std::min(s.caret, window->text.size());
+      s.anchor = s.caret = CharacterBoundary(window->text, s.caret);
       Changed(handle, s);
       NotifyParent(handle, EN_CHANGE);
       return TRUE;

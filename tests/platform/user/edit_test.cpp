@@ -2,12 +2,22 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tests/support/window_recorder.h"
 
 namespace {
 
 using usertest::Log;
+
+// One step of typing or editing: an automation script, then bytes sent one WM_CHAR each (as a
+// backend that types a character byte by byte sends them), then the text and selection expected.
+struct EditStep {
+  const char* script;
+  std::vector<unsigned char> bytes;
+  const char* text;
+  int start, end;
+};
 
 class EditControl : public usertest::WindowTest {
  protected:
@@ -31,6 +41,19 @@ class EditControl : public usertest::WindowTest {
   std::pair<int, int> Selection(HWND edit) {
     LRESULT selection = SendMessage(edit, EM_GETSEL, 0, 0);
     return {LOWORD(selection), HIWORD(selection)};
+  }
+
+  // Runs STEPS in EDIT, checking its text and selection after each.
+  void RunSteps(HWND edit, const std::vector<EditStep>& steps) {
+    for (const EditStep& step : steps) {
+      std::string bytes;
+      for (unsigned char byte : step.bytes) bytes += std::to_string(byte) + " ";
+      SCOPED_TRACE(std::string(step.script) + bytes);
+      ASSERT_EQ(RunScript(step.script), 0);
+      for (unsigned char byte : step.bytes) SendMessage(edit, WM_CHAR, byte, 1);
+      EXPECT_EQ(Text(edit), step.text);
+      EXPECT_EQ(Selection(edit), std::make_pair(step.start, step.end));
+    }
   }
 
   HWND main_;
@@ -59,6 +82,67 @@ TEST_F(EditControl, TypingEditingAndSelectionKeys) {
     EXPECT_EQ(Text(edit), step.text) << step.script;
     EXPECT_EQ(Selection(edit), std::make_pair(step.start, step.end)) << step.script;
   }
+}
+
+TEST_F(EditControl, Utf8CharactersAreTypedMovedAndDeletedWhole) {
+  HWND edit = MakeEdit(ES_AUTOHSCROLL | ES_UPPERCASE);
+  // É is C3 89, € is E2 82 AC, Ж is D0 96, the grinning face F0 9F 98 80.
+  RunSteps(edit, {
+      {"type aé€\n", {}, "A\xC3\x89\xE2\x82\xAC", 6, 6},
+      {"key Left\n", {}, "A\xC3\x89\xE2\x82\xAC", 3, 3},
+      {"key Shift+Left\n", {}, "A\xC3\x89\xE2\x82\xAC", 1, 3},
+      {"key Shift+Right\nkey Shift+Right\n", {}, "A\xC3\x89\xE2\x82\xAC", 3, 6},
+      {"key Home\nkey Right\nkey Right\nkey Backspace\n", {}, "A\xE2\x82\xAC", 1, 1},
+      {"key Delete\n", {}, "A", 1, 1},
+      {"", {0xD0, 0xB6}, "A\xD0\x96", 3, 3},                         // ж upper-cased whole
+      {"", {0xF0, 0x9F, 0x98, 0x80}, "A\xD0\x96\xF0\x9F\x98\x80", 7, 7},
+      {"", {0xA9, 0xBF}, "A\xD0\x96\xF0\x9F\x98\x80", 7, 7},         // stray continuation bytes
+      {"", {0xE2, 0x82, 'x'}, "A\xD0\x96\xF0\x9F\x98\x80X", 8, 8},   // cut short, then x
+      {"", {0xC0, 0x80, 0xF8, 0xED, 0xA0, 0x80}, "A\xD0\x96\xF0\x9F\x98\x80X", 8, 8},  // ill-formed
+      {"", {0xC3, 8}, "A\xD0\x96\xF0\x9F\x98\x80", 7, 7},            // cut short by Backspace
+      {"key Backspace\n", {}, "A\xD0\x96", 3, 3},
+  });
+  // Positions inside a character move to its start.
+  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(2, 2));
+  EXPECT_EQ(Selection(edit), std::make_pair(1, 1));
+  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 2));
+  EXPECT_EQ(Selection(edit), std::make_pair(0, 1));
+  // The limit cuts between characters, in typing, pasting and setting the text alike.
+  SendMessage(edit, EM_LIMITTEXT, 4, 0);
+  RunSteps(edit, {
+      {"key End\ntype éé\n", {}, "A\xD0\x96", 3, 3},
+      {"key Backspace\ntype éé\n", {}, "A\xC3\x89", 3, 3},
+  });
+  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
+  SendMessage(edit, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("\xE2\x82\xAC\xE2\x82\xAC"));
+  EXPECT_EQ(Text(edit), "\xE2\x82\xAC");
+  SetWindowText(edit, "\xC3\x89\xC3\x89\xC3\x89");
+  EXPECT_EQ(Text(edit), "\xC3\x89\xC3\x89");
+  // A click anywhere puts the caret between two characters.
+  SendMessage(edit, EM_LIMITTEXT, 0, 0);
+  SetWindowText(edit, "\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89");
+  RECT frame;
+  GetWindowRect(edit, &frame);
+  for (int x = 1; x < 60; x += 3) {
+    ASSERT_TRUE(platform::PostMouseClick({frame.left + x, frame.top + 5}, platform::MouseAction::Click));
+    ASSERT_EQ(RunScript(""), 0);
+    EXPECT_EQ(Selection(edit).first % 2, 0) << "click at " << x;
+  }
+}
+
+TEST_F(EditControl, SingleByteCodePageTakesEveryByteAsACharacter) {
+  dir_.write("SYSTEM.INI", "[Codepages]\nANSI=1252\nOEM=437\n");
+  platform::ResetPlatformForTests();
+  HWND edit = MakeEdit(ES_AUTOHSCROLL | ES_UPPERCASE);
+  SendMessage(edit, EM_LIMITTEXT, 4, 0);
+  RunSteps(edit, {
+      {"type aé\n", {}, "A\xC9", 2, 2},
+      {"key Left\n", {}, "A\xC9", 1, 1},
+      {"key Shift+Right\n", {}, "A\xC9", 1, 2},
+      {"", {0xA9, 0xC3}, "A\xA9\xC3", 3, 3},  // ©, then Ã: each byte a character
+      {"type xy\n", {}, "A\xA9\xC3X", 4, 4},
+      {"key Backspace\nkey Backspace\n", {}, "A\xA9", 2, 2},
+  });
 }
 
 TEST_F(EditControl, LimitSelectionMessagesAndNotifications) {
