@@ -1,9 +1,11 @@
 // The combo box, drop-down list kind: a selection field with a button that drops a list of
-// items below it; items may be owner-drawn.
+// items below it, scrolled when the items are more than it shows; items may be owner-drawn.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <string>
+#include <vector>
 
+#include "platform/user/ansi_characters.h"
 #include "platform/user/control.h"
 #include "platform/user/list_drawing.h"
 #include "platform/user/window_manager.h"
@@ -15,19 +17,23 @@ constexpr const char* kDropListClassName = "ComboLBox";
 constexpr int kVisibleItems = 8;
 
 struct ComboState : ControlState {
-  ItemList items;
-  int selected = -1;
+  ListContent content;
   int itemHeight = 0;
   int fieldHeight = 0;
   bool focused = false;
   HWND dropped = nullptr;  // the list window while the list is down
   int highlight = -1;      // the item marked in the dropped list
+  int dropTop = 0;         // the first item the dropped list shows
+  int dropRows = 1;        // how many items the dropped list shows
   HFONT font = nullptr;
+  TypedCharacter typed;    // the bytes of a character typed to find an item
 };
 
 bool OwnerDrawn(const Window& window) { return window.style & CBS_OWNERDRAWFIXED; }
 bool KeepsStrings(const Window& window) { return !OwnerDrawn(window) || (window.style & CBS_HASSTRINGS); }
+bool Disabled(const Window& window) { return window.style & WS_DISABLED; }
 
+// Measures the field and the items once; an owner-drawn combo box asks its owner for each.
 void Measure(HWND handle, ComboState& s) {
   if (s.itemHeight > 0) return;
   int height = FontLineHeight(s.font);
@@ -37,11 +43,41 @@ void Measure(HWND handle, ComboState& s) {
 }
 
 void Select(HWND handle, ComboState& s, int index, bool byUser) {
-  if (!s.items.Valid(index)) index = -1;
-  bool changed = index != s.selected;
-  s.selected = index;
+  if (!s.content.items.Valid(index)) index = -1;
+  bool changed = index != s.content.selected;
+  s.content.selected = index;
   InvalidateRect(handle, nullptr, TRUE);
   if (byUser && changed) NotifyParent(handle, CBN_SELCHANGE);
+}
+
+// Scrolls the dropped list to show TOP first (kept within the items) and paints it again.
+void ScrollDropList(ComboState& s, int top) {
+  s.dropTop = std::clamp(top, 0, std::max(0, s.content.items.Count() - s.dropRows));
+  SetScrollPos(s.dropped, SB_VERT, s.dropTop, TRUE);
+  InvalidateRect(s.dropped, nullptr, TRUE);
+}
+
+// Marks item TO in the dropped list: scrolls it into view, or draws the two items that changed.
+void MoveHighlight(HWND handle, ComboState& s, int to) {
+  int from = s.highlight;
+  s.highlight = to;
+  if (to >= 0 && (to < s.dropTop || to >= s.dropTop + s.dropRows)) {
+    ScrollDropList(s, to < s.dropTop ? to : to - s.dropRows + 1);
+    return;
+  }
+  std::vector<ItemStep> steps = SelectionSteps(from, to, false);
+  if (steps.empty()) return;
+  RECT client;
+  GetClientRect(s.dropped, &client);
+  OwnerDraw owner{OwnerDrawn(*FindWindowObject(handle)), handle, ODT_COMBOBOX};
+  HDC dc = GetDC(s.dropped);
+  for (const ItemStep& step : steps) {
+    int y = (step.index - s.dropTop) * s.itemHeight;
+    if (step.index < s.dropTop || y >= client.bottom) continue;
+    DrawListItem(dc, s.content.items, step.index, {0, y, client.right, y + s.itemHeight}, step.action,
+                 {step.selected, step.focused, false}, s.font, owner);
+  }
+  ReleaseDC(s.dropped, dc);
 }
 
 void CloseList(HWND handle, ComboState& s) {
@@ -58,14 +94,19 @@ void OpenList(HWND handle, ComboState& s) {
   Measure(handle, s);
   RECT frame;
   GetWindowRect(handle, &frame);
-  int rows = std::clamp(s.items.Count(), 1, kVisibleItems);
-  s.highlight = s.selected;
-  s.dropped = CreateWindowEx(0, kDropListClassName, "", WS_POPUP | WS_BORDER, frame.left, frame.bottom,
-                             frame.right - frame.left, rows * s.itemHeight + 2, handle, nullptr,
-                             nullptr, nullptr);
+  int count = s.content.items.Count();
+  s.dropRows = std::clamp(count, 1, kVisibleItems);
+  bool scrolled = count > s.dropRows;
+  s.highlight = s.content.selected;
+  s.dropped = CreateWindowEx(0, kDropListClassName, "", WS_POPUP | WS_BORDER | (scrolled ? WS_VSCROLL : 0),
+                             frame.left, frame.bottom, frame.right - frame.left,
+                             s.dropRows * s.itemHeight + 2, handle, nullptr, nullptr, nullptr);
   // The list belongs to this combo box: its painting and clicks come back here.
   SetWindowWord(s.dropped, GWW_ID, 0);
   FindWindowObject(s.dropped)->owner = handle;
+  if (scrolled) SetScrollRange(s.dropped, SB_VERT, 0, count - s.dropRows, FALSE);
+  // The selection shows in the middle of the list when it can.
+  ScrollDropList(s, s.highlight - s.dropRows / 2);
   ShowWindow(s.dropped, SW_SHOWNA);
 }
 
@@ -79,9 +120,14 @@ void PaintField(HWND handle, HDC dc) {
   int button = GetSystemMetrics(SM_CXVSCROLL);
   RECT field{1, 1, r.right - button - 1, r.bottom - 1};
   FrameRect(dc, &r, SystemColorBrush(COLOR_WINDOWFRAME));
+  // The field shows the selection, marked while the combo box has the focus. An owner-drawn
+  // field with nothing selected is asked only for the focus rectangle, as item -1.
   OwnerDraw owner{OwnerDrawn(window), handle, ODT_COMBOBOX};
-  DrawListItem(dc, s.items, s.selected, field, s.focused, s.focused, window.style & WS_DISABLED,
-               s.font, owner);
+  ItemLook look{s.focused, s.focused, Disabled(window)};
+  if (s.content.selected >= 0 || !owner.enabled)
+    DrawListItem(dc, s.content.items, s.content.selected, field, ODA_DRAWENTIRE, look, s.font, owner);
+  else if (s.focused)
+    DrawListItem(dc, s.content.items, -1, field, ODA_FOCUS, {false, true, look.disabled}, s.font, owner);
   RECT box{r.right - button, 0, r.right, r.bottom};
   FillRect(dc, &box, SystemColorBrush(COLOR_BTNFACE));
   FrameRect(dc, &box, SystemColorBrush(COLOR_WINDOWFRAME));
@@ -105,9 +151,9 @@ LRESULT CALLBACK DropListProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
       GetClientRect(list, &client);
       FillRect(dc, &client, SystemColorBrush(COLOR_WINDOW));
       OwnerDraw owner{OwnerDrawn(*FindWindowObject(combo)), combo, ODT_COMBOBOX};
-      for (int i = 0, y = 0; i < s.items.Count() && y < client.bottom; ++i, y += s.itemHeight)
-        DrawListItem(dc, s.items, i, {0, y, client.right, y + s.itemHeight}, i == s.highlight,
-                     false, false, s.font, owner);
+      for (int i = s.dropTop, y = 0; i < s.content.items.Count() && y < client.bottom; ++i, y += s.itemHeight)
+        DrawListItem(dc, s.content.items, i, {0, y, client.right, y + s.itemHeight}, ODA_DRAWENTIRE,
+                     {i == s.highlight, false, false}, s.font, owner);
       EndPaint(list, &paint);
       return 0;
     }
@@ -115,20 +161,25 @@ LRESULT CALLBACK DropListProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
       return 1;
     case WM_MOUSEACTIVATE:
       return 3;  // MA_NOACTIVATE
+    case WM_VSCROLL:
+      switch (wParam) {
+        case SB_LINEUP: ScrollDropList(s, s.dropTop - 1); break;
+        case SB_LINEDOWN: ScrollDropList(s, s.dropTop + 1); break;
+        case SB_PAGEUP: ScrollDropList(s, s.dropTop - s.dropRows); break;
+        case SB_PAGEDOWN: ScrollDropList(s, s.dropTop + s.dropRows); break;
+        case SB_THUMBTRACK: case SB_THUMBPOSITION: ScrollDropList(s, static_cast<short>(LOWORD(lParam))); break;
+        default: break;
+      }
+      return 0;
     case WM_LBUTTONUP: {
-      int index = static_cast<short>(HIWORD(lParam)) / std::max(s.itemHeight, 1);
-      if (s.items.Valid(index)) Select(combo, s, index, true);
+      int index = s.dropTop + static_cast<short>(HIWORD(lParam)) / std::max(s.itemHeight, 1);
+      if (s.content.items.Valid(index)) Select(combo, s, index, true);
       CloseList(combo, s);
       return 0;
     }
     default:
       return DefWindowProc(list, message, wParam, lParam);
   }
-}
-
-ListItem ItemFrom(const Window& window, LPARAM lParam) {
-  if (KeepsStrings(window)) return {lParam ? reinterpret_cast<LPCSTR>(lParam) : "", 0};
-  return {"", static_cast<DWORD>(lParam)};
 }
 
 }  // namespace
@@ -145,7 +196,14 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
   Window* window = FindWindowObject(handle);
   if (!window) return 0;
   ComboState& s = ControlStateOf<ComboState>(handle);
-  s.items.SetSorted(window->style & CBS_SORT);
+  s.content.items.SetSorted(window->style & CBS_SORT);
+  if (ItemMessage item = kComboBoxItemMessages.Meaning(message); item != ItemMessage::None) {
+    if (item == ItemMessage::Reset) CloseList(handle, s);
+    ItemReply reply = HandleItemMessage(kComboBoxItemMessages, item, s.content, wParam, lParam, KeepsStrings(*window));
+    if (reply.itemsChanged || (reply.selectionSet && reply.previousSelection != s.content.selected))
+      InvalidateRect(handle, nullptr, TRUE);
+    return reply.result;
+  }
   switch (message) {
     case WM_CREATE: {
       // The control is as high as its selection field; the template's height is for the list.
@@ -178,9 +236,21 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
       return 0;
     case WM_GETFONT:
       return static_cast<LRESULT>(reinterpret_cast<std::uintptr_t>(s.font));
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH: {
+      // The text of a drop-down list is the selected item's.
+      const ItemList& items = s.content.items;
+      std::string text = KeepsStrings(*window) && items.Valid(s.content.selected) ? items.At(s.content.selected).text : "";
+      if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(text.size());
+      if (!lParam || wParam == 0) return 0;
+      LPSTR buffer = reinterpret_cast<LPSTR>(lParam);
+      lstrcpyn(buffer, text.c_str(), static_cast<int>(std::min<WPARAM>(wParam, 0x7FFF)));
+      return lstrlen(buffer);
+    }
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       s.focused = message == WM_SETFOCUS;
+      s.typed.Reset();
       if (!s.focused) CloseList(handle, s);
       InvalidateRect(handle, nullptr, TRUE);
       NotifyParent(handle, s.focused ? CBN_SETFOCUS : CBN_KILLFOCUS);
@@ -202,8 +272,8 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
       }
       return DefWindowProc(handle, message, wParam, lParam);
     case WM_KEYDOWN: {
-      int last = s.items.Count() - 1;
-      int at = s.dropped ? s.highlight : s.selected;
+      int last = s.content.items.Count() - 1;
+      int at = s.dropped ? s.highlight : s.content.selected;
       switch (wParam) {
         case VK_F4:
           if (s.dropped) CloseList(handle, s);
@@ -224,85 +294,18 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
         default: return 0;
       }
       if (last < 0) return 0;
-      if (s.dropped) {
-        s.highlight = at;
-        InvalidateRect(s.dropped, nullptr, TRUE);
-      } else {
-        Select(handle, s, at, true);
-      }
+      if (s.dropped) MoveHighlight(handle, s, at);
+      else Select(handle, s, at, true);
       return 0;
     }
     case WM_CHAR: {
-      if (wParam < ' ' || !KeepsStrings(*window)) return 0;
-      int found = s.items.Find(s.selected, std::string(1, static_cast<char>(wParam)), false);
-      if (found >= 0) Select(handle, s, found, true);
-      return 0;
-    }
-    case CB_ADDSTRING:
-    case CB_INSERTSTRING: {
-      int index = message == CB_ADDSTRING ? s.items.Add(ItemFrom(*window, lParam))
-                                          : s.items.Insert(static_cast<short>(wParam), ItemFrom(*window, lParam));
-      if (index >= 0 && s.selected >= index) ++s.selected;
-      InvalidateRect(handle, nullptr, TRUE);
-      return index < 0 ? CB_ERR : index;
-    }
-    case CB_DELETESTRING: {
-      int index = static_cast<short>(wParam);
-      int left = s.items.Remove(index);
-      if (left < 0) return CB_ERR;
-      if (s.selected == index) s.selected = -1;
-      else if (s.selected > index) --s.selected;
-      InvalidateRect(handle, nullptr, TRUE);
-      return left;
-    }
-    case CB_RESETCONTENT:
-      CloseList(handle, s);
-      s.items.Clear();
-      s.selected = -1;
-      InvalidateRect(handle, nullptr, TRUE);
-      return 0;
-    case CB_SETCURSEL: {
-      int index = static_cast<short>(wParam);
-      Select(handle, s, index, false);
-      return s.items.Valid(index) ? index : CB_ERR;
-    }
-    case CB_GETCURSEL:
-      return s.selected;
-    case CB_GETCOUNT:
-      return s.items.Count();
-    case CB_GETLBTEXT: {
-      int index = static_cast<short>(wParam);
-      if (!s.items.Valid(index) || !lParam) return CB_ERR;
-      if (!KeepsStrings(*window)) {
-        std::memcpy(reinterpret_cast<void*>(lParam), &s.items.At(index).data, sizeof(DWORD));
-        return sizeof(DWORD);
-      }
-      const std::string& text = s.items.At(index).text;
-      std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
-      return static_cast<LRESULT>(text.size());
-    }
-    case CB_GETLBTEXTLEN: {
-      int index = static_cast<short>(wParam);
-      if (!s.items.Valid(index)) return CB_ERR;
-      return KeepsStrings(*window) ? static_cast<LRESULT>(s.items.At(index).text.size()) : sizeof(DWORD);
-    }
-    case CB_FINDSTRING:
-    case CB_FINDSTRINGEXACT:
-    case CB_SELECTSTRING: {
-      if (!lParam || !KeepsStrings(*window)) return CB_ERR;
-      int found = s.items.Find(static_cast<short>(wParam), reinterpret_cast<LPCSTR>(lParam),
-                               message == CB_FINDSTRINGEXACT);
-      if (found >= 0 && message == CB_SELECTSTRING) Select(handle, s, found, false);
-      return found < 0 ? CB_ERR : found;
-    }
-    case CB_GETITEMDATA: {
-      int index = static_cast<short>(wParam);
-      return s.items.Valid(index) ? static_cast<LRESULT>(s.items.At(index).data) : CB_ERR;
-    }
-    case CB_SETITEMDATA: {
-      int index = static_cast<short>(wParam);
-      if (!s.items.Valid(index)) return CB_ERR;
-      s.items.At(index).data = static_cast<DWORD>(lParam);
+      // A typed character selects the next item that begins with it.
+      std::string typed = wParam <= 0xFF ? s.typed.Take(static_cast<unsigned char>(wParam)) : "";
+      if (typed.empty() || static_cast<unsigned char>(typed[0]) < ' ' || !KeepsStrings(*window)) return 0;
+      int found = s.content.items.Find(s.dropped ? s.highlight : s.content.selected, typed, false);
+      if (found < 0) return 0;
+      if (s.dropped) MoveHighlight(handle, s, found);
+      else Select(handle, s, found, true);
       return 0;
     }
     case CB_SHOWDROPDOWN:

@@ -25,8 +25,8 @@ int MeasureOwnerItem(HWND control, UINT type, UINT item, int defaultHeight) {
   return measure.itemHeight > 0 ? static_cast<int>(measure.itemHeight) : defaultHeight;
 }
 
-void DrawListItem(HDC dc, const ItemList& items, int index, RECT rect, bool selected, bool focused,
-                  bool disabled, HFONT font, const OwnerDraw& owner) {
+void DrawListItem(HDC dc, const ItemList& items, int index, RECT rect, UINT action, ItemLook look,
+                  HFONT font, const OwnerDraw& owner) {
   if (owner.enabled) {
     Window* window = FindWindowObject(owner.control);
     if (!window || !window->IsChild()) return;
@@ -34,9 +34,9 @@ void DrawListItem(HDC dc, const ItemList& items, int index, RECT rect, bool sele
     draw.CtlType = owner.type;
     draw.CtlID = window->id;
     draw.itemID = static_cast<UINT>(index);
-    draw.itemAction = ODA_DRAWENTIRE;
-    draw.itemState = (selected ? ODS_SELECTED : 0) | (focused ? ODS_FOCUS : 0) |
-                     (disabled ? ODS_DISABLED | ODS_GRAYED : 0);
+    draw.itemAction = action;
+    draw.itemState = (look.selected ? ODS_SELECTED : 0) | (look.focused ? ODS_FOCUS : 0) |
+                     (look.disabled ? ODS_DISABLED | ODS_GRAYED : 0);
     draw.hwndItem = owner.control;
     draw.hDC = dc;
     draw.rcItem = rect;
@@ -44,18 +44,28 @@ void DrawListItem(HDC dc, const ItemList& items, int index, RECT rect, bool sele
     SendMessage(window->parent, WM_DRAWITEM, window->id, reinterpret_cast<LPARAM>(&draw));
     return;
   }
-  FillRect(dc, &rect, SystemColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  FillRect(dc, &rect, SystemColorBrush(look.selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   if (items.Valid(index)) {
     HFONT old = SelectObject(dc, FontOrSystem(font));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(disabled   ? COLOR_GRAYTEXT
-                                 : selected ? COLOR_HIGHLIGHTTEXT
-                                            : COLOR_WINDOWTEXT));
+    SetTextColor(dc, GetSysColor(look.disabled   ? COLOR_GRAYTEXT
+                                 : look.selected ? COLOR_HIGHLIGHTTEXT
+                                                 : COLOR_WINDOWTEXT));
     const std::string& text = items.At(index).text;
     TextOut(dc, rect.left + 2, rect.top, text.c_str(), static_cast<int>(text.size()));
     SelectObject(dc, old);
   }
-  if (focused) DrawFocusRect(dc, &rect);
+  if (look.focused) DrawFocusRect(dc, &rect);
+}
+
+std::vector<ItemStep> SelectionSteps(int from, int to, bool focused) {
+  std::vector<ItemStep> steps;
+  if (from == to) return steps;
+  if (from >= 0 && focused) steps.push_back({from, ODA_FOCUS, true, false});
+  if (from >= 0) steps.push_back({from, ODA_SELECT, false, false});
+  if (to >= 0) steps.push_back({to, ODA_SELECT, true, false});
+  if (to >= 0 && focused) steps.push_back({to, ODA_FOCUS, true, true});
+  return steps;
 }
 
 }  // namespace platform

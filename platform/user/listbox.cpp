@@ -2,8 +2,10 @@
 // mouse selection, notifications and owner-drawn items.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <string>
+#include <vector>
 
+#include "platform/user/ansi_characters.h"
 #include "platform/user/control.h"
 #include "platform/user/list_drawing.h"
 #include "platform/user/window_manager.h"
@@ -12,13 +14,13 @@ namespace platform {
 namespace {
 
 struct ListBoxState : ControlState {
-  ItemList items;
-  int selected = -1;
+  ListContent content;
   int top = 0;
   int itemHeight = 0;  // 0 until measured
   bool focused = false;
   bool scrollBar = false;  // made with WS_VSCROLL: the bar shows when the items overflow
   HFONT font = nullptr;
+  TypedCharacter typed;  // the bytes of a character typed to find an item
 };
 
 bool Notifies(const Window& window) { return window.style & LBS_NOTIFY; }
@@ -39,10 +41,10 @@ int VisibleRows(HWND handle, ListBoxState& s) {
   return std::max(1, static_cast<int>(r.bottom) / ItemHeight(handle, s));
 }
 
-// Keeps the top index and the scroll bar in step with the items.
+// Keeps the top index and the scroll bar in step with the items, and paints the list again.
 void UpdateScrolling(HWND handle, ListBoxState& s) {
   int rows = VisibleRows(handle, s);
-  int last = std::max(0, s.items.Count() - rows);
+  int last = std::max(0, s.content.items.Count() - rows);
   s.top = std::clamp(s.top, 0, last);
   if (s.scrollBar) {
     bool keep = FindWindowObject(handle)->style & LBS_DISABLENOSCROLL;
@@ -52,26 +54,56 @@ void UpdateScrolling(HWND handle, ListBoxState& s) {
   InvalidateRect(handle, nullptr, TRUE);
 }
 
-void ShowItem(HWND handle, ListBoxState& s, int index) {
+// Scrolls item INDEX into view; returns true when the list had to move (it is then painted
+// again whole).
+bool ScrollIntoView(HWND handle, ListBoxState& s, int index) {
   int rows = VisibleRows(handle, s);
-  if (index < s.top) s.top = index;
-  else if (index >= s.top + rows) s.top = index - rows + 1;
+  int top = s.top;
+  if (index < top) top = index;
+  else if (index >= top + rows) top = index - rows + 1;
+  if (top == s.top) return false;
+  s.top = top;
   UpdateScrolling(handle, s);
+  return true;
 }
 
-// Selects INDEX (-1: nothing); tells the parent when USER chose it and the list notifies.
+// Draws the items of STEPS again at once, those in view.
+void DrawSteps(HWND handle, ListBoxState& s, const std::vector<ItemStep>& steps) {
+  Window& window = *FindWindowObject(handle);
+  if (steps.empty() || !IsWindowVisible(handle)) return;
+  RECT client;
+  GetClientRect(handle, &client);
+  int height = ItemHeight(handle, s);
+  OwnerDraw owner{OwnerDrawn(window), handle, ODT_LISTBOX};
+  bool disabled = window.style & WS_DISABLED;
+  HDC dc = GetDC(handle);
+  for (const ItemStep& step : steps) {
+    int y = (step.index - s.top) * height;
+    if (step.index < s.top || y >= client.bottom) continue;
+    DrawListItem(dc, s.content.items, step.index, {0, y, client.right, y + height}, step.action,
+                 {step.selected, step.focused, disabled}, s.font, owner);
+  }
+  ReleaseDC(handle, dc);
+}
+
+// Shows that the selection moved from FROM to the item now selected: scrolls it into view and
+// draws the two items again; tells the parent when BY_USER and the list notifies.
+void SelectionMoved(HWND handle, ListBoxState& s, int from, bool byUser) {
+  int to = s.content.selected;
+  if (to < 0 || !ScrollIntoView(handle, s, to)) DrawSteps(handle, s, SelectionSteps(from, to, s.focused));
+  if (byUser && from != to && Notifies(*FindWindowObject(handle))) NotifyParent(handle, LBN_SELCHANGE);
+}
+
+// Selects INDEX (-1 or a bad index: nothing).
 void Select(HWND handle, ListBoxState& s, int index, bool byUser) {
-  if (!s.items.Valid(index)) index = -1;
-  bool changed = index != s.selected;
-  s.selected = index;
-  if (index >= 0) ShowItem(handle, s, index);
-  InvalidateRect(handle, nullptr, TRUE);
-  if (byUser && changed && Notifies(*FindWindowObject(handle))) NotifyParent(handle, LBN_SELCHANGE);
+  int from = s.content.selected;
+  s.content.selected = s.content.items.Valid(index) ? index : -1;
+  SelectionMoved(handle, s, from, byUser);
 }
 
 int IndexAt(HWND handle, ListBoxState& s, int y) {
   int index = s.top + y / ItemHeight(handle, s);
-  return s.items.Valid(index) ? index : -1;
+  return s.content.items.Valid(index) ? index : -1;
 }
 
 void Paint(HWND handle, HDC dc) {
@@ -82,25 +114,11 @@ void Paint(HWND handle, HDC dc) {
   FillRect(dc, &client, ControlColors(handle, dc, CTLCOLOR_LISTBOX));
   int height = ItemHeight(handle, s);
   OwnerDraw owner{OwnerDrawn(window), handle, ODT_LISTBOX};
-  for (int i = s.top, y = 0; i < s.items.Count() && y < client.bottom; ++i, y += height)
-    DrawListItem(dc, s.items, i, {0, y, client.right, y + height}, i == s.selected,
-                 s.focused && i == s.selected, window.style & WS_DISABLED, s.font, owner);
-}
-
-ListItem ItemFrom(const Window& window, LPARAM lParam) {
-  if (KeepsStrings(window)) return {lParam ? reinterpret_cast<LPCSTR>(lParam) : "", 0};
-  return {"", static_cast<DWORD>(lParam)};
-}
-
-LRESULT CopyText(const Window& window, const ListBoxState& s, int index, LPARAM buffer) {
-  if (!s.items.Valid(index) || !buffer) return LB_ERR;
-  if (!KeepsStrings(window)) {
-    std::memcpy(reinterpret_cast<void*>(buffer), &s.items.At(index).data, sizeof(DWORD));
-    return sizeof(DWORD);
-  }
-  const std::string& text = s.items.At(index).text;
-  std::memcpy(reinterpret_cast<char*>(buffer), text.c_str(), text.size() + 1);
-  return static_cast<LRESULT>(text.size());
+  int selected = s.content.selected;
+  for (int i = s.top, y = 0; i < s.content.items.Count() && y < client.bottom; ++i, y += height)
+    DrawListItem(dc, s.content.items, i, {0, y, client.right, y + height}, ODA_DRAWENTIRE,
+                 {i == selected, s.focused && i == selected, (window.style & WS_DISABLED) != 0}, s.font,
+                 owner);
 }
 
 }  // namespace
@@ -109,7 +127,13 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
   Window* window = FindWindowObject(handle);
   if (!window) return 0;
   ListBoxState& s = ControlStateOf<ListBoxState>(handle);
-  s.items.SetSorted(window->style & LBS_SORT);
+  s.content.items.SetSorted(window->style & LBS_SORT);
+  if (ItemMessage item = kListBoxItemMessages.Meaning(message); item != ItemMessage::None) {
+    ItemReply reply = HandleItemMessage(kListBoxItemMessages, item, s.content, wParam, lParam, KeepsStrings(*window));
+    if (reply.itemsChanged) UpdateScrolling(handle, s);
+    else if (reply.selectionSet) SelectionMoved(handle, s, reply.previousSelection, false);
+    return reply.result;
+  }
   switch (message) {
     case WM_CREATE:
       s.scrollBar = window->style & WS_VSCROLL;
@@ -139,7 +163,8 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       s.focused = message == WM_SETFOCUS;
-      InvalidateRect(handle, nullptr, TRUE);
+      s.typed.Reset();
+      if (s.content.selected >= 0) DrawSteps(handle, s, {{s.content.selected, ODA_FOCUS, true, s.focused}});
       if (Notifies(*window)) NotifyParent(handle, s.focused ? LBN_SETFOCUS : LBN_KILLFOCUS);
       return 0;
     case WM_ENABLE:
@@ -168,7 +193,7 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
         case SB_PAGEUP: s.top -= rows; break;
         case SB_PAGEDOWN: s.top += rows; break;
         case SB_TOP: s.top = 0; break;
-        case SB_BOTTOM: s.top = s.items.Count(); break;
+        case SB_BOTTOM: s.top = s.content.items.Count(); break;
         case SB_THUMBPOSITION: case SB_THUMBTRACK: s.top = static_cast<short>(LOWORD(lParam)); break;
         default: return 0;
       }
@@ -177,8 +202,8 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
     }
     case WM_KEYDOWN: {
       int rows = VisibleRows(handle, s);
-      int last = s.items.Count() - 1;
-      int at = s.selected;
+      int last = s.content.items.Count() - 1;
+      int at = s.content.selected;
       switch (wParam) {
         case VK_UP: at = std::max(at - 1, 0); break;
         case VK_DOWN: at = std::min(at + 1, last); break;
@@ -192,73 +217,17 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
       return 0;
     }
     case WM_CHAR: {
-      if (wParam < ' ' || !KeepsStrings(*window)) return 0;
-      int found = s.items.Find(s.selected, std::string(1, static_cast<char>(wParam)), false);
+      // A typed character selects the next item that begins with it.
+      std::string typed = wParam <= 0xFF ? s.typed.Take(static_cast<unsigned char>(wParam)) : "";
+      if (typed.empty() || static_cast<unsigned char>(typed[0]) < ' ' || !KeepsStrings(*window)) return 0;
+      int found = s.content.items.Find(s.content.selected, typed, false);
       if (found >= 0) Select(handle, s, found, true);
-      return 0;
-    }
-    case LB_ADDSTRING:
-    case LB_INSERTSTRING: {
-      int index = message == LB_ADDSTRING ? s.items.Add(ItemFrom(*window, lParam))
-                                          : s.items.Insert(static_cast<int>(static_cast<short>(wParam)), ItemFrom(*window, lParam));
-      if (index >= 0 && s.selected >= index) ++s.selected;
-      UpdateScrolling(handle, s);
-      return index < 0 ? LB_ERR : index;
-    }
-    case LB_DELETESTRING: {
-      int index = static_cast<short>(wParam);
-      int left = s.items.Remove(index);
-      if (left < 0) return LB_ERR;
-      if (s.selected == index) s.selected = -1;
-      else if (s.selected > index) --s.selected;
-      UpdateScrolling(handle, s);
-      return left;
-    }
-    case LB_RESETCONTENT:
-      s.items.Clear();
-      s.selected = -1;
-      s.top = 0;
-      UpdateScrolling(handle, s);
-      return 0;
-    case LB_SETCURSEL: {
-      int index = static_cast<short>(wParam);
-      Select(handle, s, index, false);
-      return s.items.Valid(index) ? index : LB_ERR;
-    }
-    case LB_GETCURSEL:
-      return s.selected;
-    case LB_GETCOUNT:
-      return s.items.Count();
-    case LB_GETTEXT:
-      return CopyText(*window, s, static_cast<short>(wParam), lParam);
-    case LB_GETTEXTLEN: {
-      int index = static_cast<short>(wParam);
-      if (!s.items.Valid(index)) return LB_ERR;
-      return KeepsStrings(*window) ? static_cast<LRESULT>(s.items.At(index).text.size()) : sizeof(DWORD);
-    }
-    case LB_FINDSTRING:
-    case LB_FINDSTRINGEXACT:
-    case LB_SELECTSTRING: {
-      if (!lParam) return LB_ERR;
-      int found = s.items.Find(static_cast<short>(wParam), reinterpret_cast<LPCSTR>(lParam),
-                               message == LB_FINDSTRINGEXACT);
-      if (found >= 0 && message == LB_SELECTSTRING) Select(handle, s, found, false);
-      return found < 0 ? LB_ERR : found;
-    }
-    case LB_GETITEMDATA: {
-      int index = static_cast<short>(wParam);
-      return s.items.Valid(index) ? static_cast<LRESULT>(s.items.At(index).data) : LB_ERR;
-    }
-    case LB_SETITEMDATA: {
-      int index = static_cast<short>(wParam);
-      if (!s.items.Valid(index)) return LB_ERR;
-      s.items.At(index).data = static_cast<DWORD>(lParam);
       return 0;
     }
     case LB_GETTOPINDEX:
       return s.top;
     case LB_SETTOPINDEX:
-      if (!s.items.Valid(static_cast<short>(wParam))) return LB_ERR;
+      if (!s.content.items.Valid(static_cast<short>(wParam))) return LB_ERR;
       s.top = static_cast<short>(wParam);
       UpdateScrolling(handle, s);
       return 0;
