@@ -39,7 +39,9 @@ void ResetDisplayForTests() { ChosenDisplay() = nullptr; }
 
 bool PumpDisplay(bool blocking) {
   if (AutomationActive()) {
-    // Commands run when the program finds its queue empty; "wait" only in a blocking fetch.
+    // A live display's own events (exposure, the user moving a window) still count; then
+    // commands run when the program finds its queue empty, "wait" only in a blocking fetch.
+    ActiveDisplay().pumpInput(false);
     if (!HasPostedMessages() && !HasPendingPaint()) RunNextAutomationCommand(blocking);
     return true;
   }

@@ -22,8 +22,12 @@ struct DisplayBackend {
   void (*windowDestroyed)(HWND window);
   // A top-level window's surface has new pixels to show.
   void (*present)(HWND window);
+  // Only AREA (in the window's frame coordinates) of a top-level window's surface changed, as
+  // when the caret blinks.
+  void (*presentArea)(HWND window, const RECT& area);
   // Moves pending host input into the message queue; with WAIT, blocks until some arrives.
-  // Returns false when no input can ever arrive.
+  // A backend with a live screen blinks the caret meanwhile (BlinkCaret); a blink is not input
+  // and does not end the wait. Returns false when no input can ever arrive.
   bool (*pumpInput)(bool wait);
   // The host clipboard's text (UTF-8), and replacing it.
   std::string (*readClipboard)();

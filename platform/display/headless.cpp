@@ -1,6 +1,7 @@
 // The headless backend: a virtual screen with no host window. Windows keep their surfaces in
 // the window manager; screenshots compose them (see automation). There is no host input, so
-// without an automation script nothing can ever arrive.
+// without an automation script nothing can ever arrive. The caret does not blink here: it stays
+// shown, so that screenshots and dumps are the same whatever the time.
 #include <string>
 
 #include "platform/display/display.h"
@@ -21,6 +22,7 @@ const DisplayBackend& HeadlessDisplay() {
       [](HWND) {},
       [](HWND) {},
       [](HWND) {},
+      [](HWND, const RECT&) {},
       [](bool) { return false; },
       [] { return HeadlessClipboard(); },
       [](const std::string& text) { HeadlessClipboard() = text; },

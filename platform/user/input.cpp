@@ -1,9 +1,14 @@
 // Keyboard state, key and mouse delivery, and TranslateMessage.
 #include "platform/user/input.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cctype>
+#include <cstdlib>
+#include <deque>
+#include <optional>
+#include <string>
 
 #include "platform/display/display.h"
 #include "platform/user/message_queue.h"
@@ -18,10 +23,26 @@ void AskForCursor(HWND handle, LRESULT hit, UINT message) {
               MAKELPARAM(static_cast<WORD>(hit), message));
 }
 
+// The key data bit (one of the bits 27-28 that the classic platform keeps for its own use) that
+// marks a key press whose characters the host layout made (PostKeyWithCharacters).
+constexpr DWORD kLayoutCharactersBit = 1u << 28;
+
+// The characters of a marked key press, from posting until TranslateMessage.
+struct LayoutCharacters {
+  HWND window;
+  UINT key;
+  std::string characters;
+};
+
 // Keys as delivered into the queue, and keys as the program has received them so far.
 struct KeyState {
   std::array<bool, 256> posted{};
   std::array<bool, 256> received{};
+  // Marked key presses still in the queue, in posting order.
+  std::deque<LayoutCharacters> waiting;
+  // The marked key press the program received last, with its time stamp.
+  std::optional<LayoutCharacters> receivedPress;
+  DWORD receivedTime = 0;
 };
 
 KeyState& Keys() {
@@ -48,7 +69,13 @@ int CharacterForKey(UINT key, bool posted) {
   }
   if (control) return 0;
   if (key >= '0' && key <= '9') return shift ? ")!@#$%^&*("[key - '0'] : static_cast<int>(key);
+  if (key >= kKeypad0 && key <= kKeypad0 + 9) return static_cast<int>('0' + (key - kKeypad0));
   switch (key) {
+    case kKeypadMultiply: return '*';
+    case kKeypadAdd: return '+';
+    case kKeypadSubtract: return '-';
+    case kKeypadDecimal: return '.';
+    case kKeypadDivide: return '/';
     case VK_BACK: return 8;
     case VK_TAB: return 9;
     case VK_RETURN: return 13;
@@ -58,7 +85,10 @@ int CharacterForKey(UINT key, bool posted) {
   }
 }
 
-bool PostKey(UINT key, bool down) {
+namespace {
+
+// Posts the key transition with the extra key data bits FLAGS; the window it went to, or null.
+HWND PostKeyTransition(UINT key, bool down, DWORD extraFlags) {
   bool wasDown = IsPostedDown(key);
   Keys().posted[key & 0xFF] = down;
   HWND target = GetFocus();
@@ -68,13 +98,24 @@ bool PostKey(UINT key, bool down) {
     target = GetActiveWindow();
     system = true;
   }
-  if (!target) return false;
+  if (!target) return nullptr;
   UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-  DWORD flags = 1;                          // repeat count
+  DWORD flags = 1 | extraFlags;             // repeat count
   if (IsPostedDown(VK_MENU)) flags |= 1u << 29;  // context: Alt is down
   if (wasDown) flags |= 1u << 30;           // previous state
   if (!down) flags |= 1u << 31;             // transition
   Post(target, message, key, static_cast<LPARAM>(flags));
+  return target;
+}
+
+}  // namespace
+
+bool PostKey(UINT key, bool down) { return PostKeyTransition(key, down, 0) != nullptr; }
+
+bool PostKeyWithCharacters(UINT key, const std::string& characters) {
+  HWND target = PostKeyTransition(key, true, kLayoutCharactersBit);
+  if (!target) return false;
+  Keys().waiting.push_back({target, key & 0xFF, characters});
   return true;
 }
 
@@ -89,6 +130,36 @@ bool PostMouseClick(POINT point, MouseAction action) {
   return PostMouseClickOn(WindowFromPoint(point), point, action);
 }
 
+namespace {
+
+// The messages of one mouse button.
+struct MouseButton {
+  UINT down, up, doubleClick;  // client-area messages
+  UINT frameDown, frameUp;     // non-client messages, 0 when the frame takes none
+  UINT key;                    // its virtual key in the key state
+  WPARAM flag;                 // its MK_ flag
+};
+
+const MouseButton kLeftButton{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_NCLBUTTONDOWN,
+                              WM_NCLBUTTONUP, VK_LBUTTON, MK_LBUTTON};
+const MouseButton kRightButton{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDOWN, 0, 0, VK_RBUTTON,
+                               MK_RBUTTON};
+
+// The MK_ flags of the buttons and the Shift and Ctrl keys as delivered so far.
+WPARAM PostedMouseKeys() {
+  return (IsPostedDown(VK_LBUTTON) ? MK_LBUTTON : 0) | (IsPostedDown(VK_RBUTTON) ? MK_RBUTTON : 0) |
+         (IsPostedDown(VK_SHIFT) ? MK_SHIFT : 0) | (IsPostedDown(VK_CONTROL) ? MK_CONTROL : 0);
+}
+
+bool IsListBox(const Window& window) {
+  const std::string& name = window.windowClass ? window.windowClass->name : std::string();
+  return name.size() == 7 && std::equal(name.begin(), name.end(), "listbox", [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+}  // namespace
+
 bool PostMouseEvent(POINT point, UINT message) {
   HWND handle = WindowFromPoint(point);
   Window* window = FindWindowObject(handle);
@@ -98,26 +169,29 @@ bool PostMouseEvent(POINT point, UINT message) {
     if (!IsWindow(handle)) return false;
     POINT local = point;
     ScreenToClient(handle, &local);
-    WPARAM keys = IsPostedDown(VK_LBUTTON) ? MK_LBUTTON : 0;
-    Post(handle, WM_MOUSEMOVE, keys, MAKELPARAM(local.x, local.y), point);
+    Post(handle, WM_MOUSEMOVE, PostedMouseKeys(), MAKELPARAM(local.x, local.y), point);
     return true;
   }
-  if (message == WM_LBUTTONUP) {
-    Keys().posted[VK_LBUTTON] = false;
+  bool right = message == WM_RBUTTONDOWN || message == WM_RBUTTONUP;
+  const MouseButton& button = right ? kRightButton : kLeftButton;
+  if (message == button.up) {
+    Keys().posted[button.key] = false;
     LRESULT hit = SendMessage(handle, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
     POINT local = point;
     ScreenToClient(handle, &local);
-    if (hit != HTCLIENT && hit != HTNOWHERE)
-      Post(handle, WM_NCLBUTTONUP, static_cast<WPARAM>(hit), MAKELPARAM(point.x, point.y), point);
-    else
-      Post(handle, WM_LBUTTONUP, 0, MAKELPARAM(local.x, local.y), point);
+    if (hit != HTCLIENT && hit != HTNOWHERE) {
+      if (button.frameUp)
+        Post(handle, button.frameUp, static_cast<WPARAM>(hit), MAKELPARAM(point.x, point.y), point);
+    } else {
+      Post(handle, button.up, PostedMouseKeys(), MAKELPARAM(local.x, local.y), point);
+    }
     return true;
   }
   if (!AcceptsInput(*window)) {
     ActiveDisplay().beep();
     return false;
   }
-  Keys().posted[VK_LBUTTON] = true;
+  Keys().posted[button.key] = true;
   AskForCursor(handle, SendMessage(handle, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)), message);
   if (!(window = FindWindowObject(handle))) return false;
   Window* top = TopLevelOf(window);
@@ -126,14 +200,27 @@ bool PostMouseEvent(POINT point, UINT message) {
     SetActiveWindow(top->handle);
   LRESULT hit = SendMessage(handle, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
   if (hit != HTCLIENT && hit != HTNOWHERE) {
-    Post(handle, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), MAKELPARAM(point.x, point.y), point);
+    if (button.frameDown)
+      Post(handle, button.frameDown, static_cast<WPARAM>(hit), MAKELPARAM(point.x, point.y), point);
     return true;
   }
   POINT local = point;
   ScreenToClient(handle, &local);
   bool doubleClicks = window->windowClass->info.style & CS_DBLCLKS;
-  UINT kind = message == WM_LBUTTONDBLCLK && !doubleClicks ? WM_LBUTTONDOWN : message;
-  Post(handle, kind, MK_LBUTTON, MAKELPARAM(local.x, local.y), point);
+  UINT kind = message == button.doubleClick && doubleClicks ? button.doubleClick : button.down;
+  Post(handle, kind, PostedMouseKeys(), MAKELPARAM(local.x, local.y), point);
+  return true;
+}
+
+bool PostMouseWheel(POINT point, int notches) {
+  Window* target = FindWindowObject(WindowFromPoint(point));
+  while (target && !(target->style & WS_VSCROLL) && !IsListBox(*target))
+    target = target->IsChild() ? FindWindowObject(target->parent) : nullptr;
+  if (!target || notches == 0 || !AcceptsInput(*target)) return false;
+  WPARAM code = notches > 0 ? SB_LINEUP : SB_LINEDOWN;
+  int lines = 3 * std::abs(std::clamp(notches, -kMaxWheelNotches, kMaxWheelNotches));
+  for (int line = 0; line < lines; ++line) Post(target->handle, WM_VSCROLL, code, 0, point);
+  Post(target->handle, WM_VSCROLL, SB_ENDSCROLL, 0, point);
   return true;
 }
 
@@ -173,8 +260,22 @@ bool PostMouseClickOn(HWND handle, POINT point, MouseAction action) {
 }
 
 void TrackKeyMessage(const MSG& message) {
+  KeyState& keys = Keys();
   switch (message.message) {
-    case WM_KEYDOWN: case WM_SYSKEYDOWN: Keys().received[message.wParam & 0xFF] = true; break;
+    case WM_KEYDOWN: case WM_SYSKEYDOWN:
+      keys.received[message.wParam & 0xFF] = true;
+      if (static_cast<DWORD>(message.lParam) & kLayoutCharactersBit) {
+        // Marked presses of one key to one window leave the queue in the order they came.
+        auto press = std::find_if(keys.waiting.begin(), keys.waiting.end(), [&](const LayoutCharacters& p) {
+          return p.window == message.hwnd && p.key == (message.wParam & 0xFF);
+        });
+        if (press != keys.waiting.end()) {
+          keys.receivedPress = *press;
+          keys.receivedTime = message.time;
+          keys.waiting.erase(press);
+        }
+      }
+      break;
     case WM_KEYUP: case WM_SYSKEYUP: Keys().received[message.wParam & 0xFF] = false; break;
     default: break;
   }
@@ -191,9 +292,19 @@ int GetKeyState(int key) { return IsDown(static_cast<UINT>(key)) ? -0x8000 : 0; 
 BOOL TranslateMessage(const MSG* message) {
   if (!message || (message->message != WM_KEYDOWN && message->message != WM_SYSKEYDOWN))
     return FALSE;
+  UINT kind = message->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+  const std::optional<LayoutCharacters>& press = Keys().receivedPress;
+  if ((static_cast<DWORD>(message->lParam) & kLayoutCharactersBit) && press &&
+      press->window == message->hwnd && press->key == (message->wParam & 0xFF) &&
+      Keys().receivedTime == message->time) {
+    const std::string& characters = press->characters;
+    // In front of the queue, last first, so that they arrive in their order.
+    for (auto it = characters.rbegin(); it != characters.rend(); ++it)
+      Post(message->hwnd, kind, static_cast<BYTE>(*it), message->lParam, message->pt, true);
+    return !characters.empty();
+  }
   int character = CharacterForKey(message->wParam);
   if (!character) return FALSE;
-  UINT kind = message->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
   Post(message->hwnd, kind, static_cast<WPARAM>(character), message->lParam, message->pt, true);
   return TRUE;
 }
