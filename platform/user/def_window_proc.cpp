@@ -5,14 +5,16 @@
 #include "platform/display/display.h"
 #include "platform/user/control.h"
 #include "platform/user/menu.h"
+#include "platform/user/move_size.h"
 #include "platform/user/scroll_bar.h"
+#include "platform/user/system_menu.h"
 #include "platform/user/window_manager.h"
 
 namespace platform {
 namespace {
 
-// Draws WINDOW's border, and for a captioned window its caption bar with the title centred, in
-// the active or inactive colours.
+// Draws WINDOW's border, and for a captioned window its caption bar with its boxes and the title
+// centred between them, in the active or inactive colours.
 void DrawFrame(Window& window) {
   if (!TopLevelOf(&window)->surface) return;
   HDC dc = GetFrameDC(window);
@@ -52,12 +54,13 @@ void DrawFrame(Window& window) {
     HFONT old = SelectObject(dc, captionFont);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-    caption.bottom -= 1;
+    RECT title = CaptionTitleRect(window);
     // Frame text is drawn without being recorded as the window's painted text.
     FindDeviceContext(dc)->onText = nullptr;
-    DrawText(dc, window.text.c_str(), -1, &caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawText(dc, window.text.c_str(), -1, &title, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, old);
     DeleteObject(captionFont);
+    DrawCaptionBoxes(window, dc);
   }
   if (!window.IsChild() && window.menu) DrawMenuBarInto(window, dc, window.menuHighlight);
   DrawScrollBars(window, dc);
@@ -79,6 +82,32 @@ void EraseBackground(Window& window, HDC dc) {
   GetClientRect(window.handle, &client);
   FillRect(dc, &client, brush);
   if (temporary) DeleteObject(brush);
+}
+
+// The window command behind a press on caption box HIT, or 0.
+UINT CaptionBoxCommand(HWND handle, WPARAM hit) {
+  switch (hit) {
+    case HTMINBUTTON: return SC_MINIMIZE;
+    case HTMAXBUTTON: return IsZoomed(handle) ? SC_RESTORE : SC_MAXIMIZE;
+    default: return 0;
+  }
+}
+
+// SC_KEYMENU: CHARACTER ' ' opens the system menu, another the bar item with that mnemonic, 0
+// selects the bar (or the system box of a window without a bar).
+void KeyMenu(HWND handle, Window& window, int character) {
+  bool bar = FindMenu(window.menu) != nullptr;
+  bool system = HasSystemMenu(window);
+  if (character == ' ') {
+    if (system) TrackWindowMenu(handle, kSystemMenuPosition, true);
+    else MessageBeep(0);
+  } else if (character) {
+    int item = bar ? MenuBarItemForMnemonic(handle, character) : -1;
+    if (item < 0) MessageBeep(0);
+    else TrackWindowMenu(handle, item, true);
+  } else if (bar || system) {
+    TrackWindowMenu(handle, bar ? 0 : kSystemMenuPosition, false);
+  }
 }
 
 LRESULT CopyText(const std::string& text, WPARAM size, LPARAM buffer) {
@@ -140,15 +169,11 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
       switch (wParam & 0xFFF0) {
         case SC_CLOSE: SendMessage(handle, WM_CLOSE, 0, 0); break;
         case SC_MINIMIZE: ShowWindow(handle, SW_MINIMIZE); break;
+        case SC_MAXIMIZE: ShowWindow(handle, SW_SHOWMAXIMIZED); break;
         case SC_RESTORE: ShowWindow(handle, SW_RESTORE); break;
+        case SC_MOVE: case SC_SIZE: MoveOrSizeByKeyboard(handle, wParam & 0xFFF0); break;
         case SC_KEYMENU:
-          if (!window->IsChild() && FindMenu(window->menu)) {
-            int item = lParam ? MenuBarItemForMnemonic(handle, static_cast<int>(lParam)) : 0;
-            if (item < 0) MessageBeep(0);
-            else TrackMenuBar(handle, item, lParam != 0);
-          } else if (lParam) {
-            MessageBeep(0);
-          }
+          if (!window->IsChild()) KeyMenu(handle, *window, static_cast<int>(lParam));
           break;
         default: break;
       }
@@ -169,8 +194,8 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_SYSCHAR:
-      // Alt+letter: the menu bar item with that mnemonic.
-      if (wParam != ' ') SendMessage(TopLevelOf(window)->handle, WM_SYSCOMMAND, SC_KEYMENU, wParam);
+      // Alt+letter: the menu bar item with that mnemonic; Alt+Space: the system menu.
+      SendMessage(TopLevelOf(window)->handle, WM_SYSCOMMAND, SC_KEYMENU, wParam);
       return 0;
     case WM_NCLBUTTONDOWN:
       if (wParam == HTVSCROLL || wParam == HTHSCROLL) {
@@ -182,8 +207,18 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
         std::vector<RECT> items = MenuBarItemRects(*window);
         POINT local{point.x - window->rect.left, point.y - window->rect.top};
         for (std::size_t i = 0; i < items.size(); ++i)
-          if (PtInRect(&items[i], local)) TrackMenuBar(handle, static_cast<int>(i), true, true);
+          if (PtInRect(&items[i], local)) TrackWindowMenu(handle, static_cast<int>(i), true, true);
       }
+      if (wParam == HTSYSMENU) TrackWindowMenu(handle, kSystemMenuPosition, true, true);
+      if (UINT command = CaptionBoxCommand(handle, wParam))
+        SendMessage(handle, WM_SYSCOMMAND, command, lParam);
+      return 0;
+    case WM_NCLBUTTONDBLCLK:
+      // A double click on the system box closes the window; on the caption of a window with a
+      // maximize box it maximizes or restores.
+      if (wParam == HTSYSMENU) SendMessage(handle, WM_SYSCOMMAND, SC_CLOSE, lParam);
+      if (wParam == HTCAPTION && !window->IsChild() && (window->style & WS_MAXIMIZEBOX))
+        SendMessage(handle, WM_SYSCOMMAND, IsZoomed(handle) ? SC_RESTORE : SC_MAXIMIZE, lParam);
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && !window->iconic) {
@@ -199,8 +234,7 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
       if (pos && !(pos->flags & SWP_NOSIZE)) {
         RECT client;
         GetClientRect(handle, &client);
-        SendMessage(handle, WM_SIZE, window->iconic ? SIZE_MINIMIZED : SIZE_RESTORED,
-                    MAKELPARAM(client.right, client.bottom));
+        SendMessage(handle, WM_SIZE, SizeCode(*window), MAKELPARAM(client.right, client.bottom));
       }
       return 0;
     }
@@ -213,6 +247,8 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
       RECT bar = MenuBarRect(*window);
       OffsetRect(&bar, frame.left, frame.top);
       if (PtInRect(&bar, point)) return HTMENU;
+      if (int box = CaptionBoxAt(*window, {point.x - frame.left, point.y - frame.top}); box != HTNOWHERE)
+        return box;
       for (int which : {SB_VERT, SB_HORZ}) {
         RECT scroll = ScrollBarRect(*window, which);
         OffsetRect(&scroll, frame.left, frame.top);
@@ -225,6 +261,11 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_QUERYENDSESSION:
       return TRUE;
+    case WM_NCDESTROY:
+      // The window's system menu goes with it.
+      if (window->systemMenu) DestroyMenu(window->systemMenu);
+      window->systemMenu = nullptr;
+      return 0;
     case WM_SETCURSOR:
       // The parent has the first say; in the client area the class cursor is shown.
       if (window->IsChild() && SendMessage(window->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;

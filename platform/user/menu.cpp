@@ -12,8 +12,10 @@
 namespace platform {
 namespace {
 
+// Menu handles are 0x20000 plus a number from 4 to 0xFFFC, so the low word alone names a menu
+// (WM_MENUSELECT carries that number) and is never 0.
 HandleTable<Menu>& Menus() {
-  static HandleTable<Menu> table(0x20000, 4, 0x2FFFC);
+  static HandleTable<Menu> table(0x20004, 4, 0x2FFFC);
   return table;
 }
 

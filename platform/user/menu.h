@@ -19,6 +19,7 @@ struct MenuItem {
 
 struct Menu {
   bool isPopup = false;
+  bool isSystem = false;  // a window's system menu: its choices are sent as WM_SYSCOMMAND
   std::vector<MenuItem> items;
 };
 
@@ -33,11 +34,18 @@ std::vector<RECT> MenuBarItemRects(const Window& window);
 // shown selected (-1: none).
 void DrawMenuBarInto(const Window& window, HDC dc, int highlight);
 
-// Runs menu tracking for the top-level window OWNER: starts at bar item START (opening its popup
-// when OPEN_POPUP), follows keys or the mouse, and posts WM_COMMAND for the item chosen. Returns
-// when a command was chosen or the menu was left. BY_MOUSE tells that a button press on the bar
-// started it, so the release of that press does not close the popup again.
-void TrackMenuBar(HWND owner, int start, bool openPopup, bool byMouse = false);
+// The bar position that stands for the system menu in menu tracking: left of the first bar item
+// (and right of the last).
+constexpr int kSystemMenuPosition = -1;
+
+// Runs menu tracking for the top-level window OWNER over its menu bar and its system menu (either
+// may be missing): starts at bar item START (kSystemMenuPosition: the system menu box), opening
+// its popup when OPEN_POPUP, follows keys or the mouse, and posts WM_COMMAND (WM_SYSCOMMAND for
+// the system menu) for the item chosen. Returns when a command was chosen or the menu was left.
+// BY_MOUSE tells that a button press on the bar or the system box started it, so the release of
+// that press does not close the popup again, and a second press on the system box soon after
+// the first (a double click) chooses Close.
+void TrackWindowMenu(HWND owner, int start, bool openPopup, bool byMouse = false);
 // Registers the popup menu window class (part of RegisterSystemClasses).
 void RegisterMenuClasses();
 

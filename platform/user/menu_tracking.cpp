@@ -1,11 +1,12 @@
-// Menu tracking: the modal loop that runs while the menu bar is selected or a popup is open,
-// and the popup menu window.
+// Menu tracking: the modal loop that runs while the menu bar or the system menu box is selected
+// or a popup is open, the same loop behind TrackPopupMenu, and the popup menu window.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 
 #include "platform/user/control.h"
 #include "platform/user/menu.h"
+#include "platform/user/system_menu.h"
 #include "platform/user/window_manager.h"
 
 namespace platform {
@@ -17,25 +18,57 @@ namespace {
 constexpr const char* kPopupClassName = "#32768";
 constexpr int kItemHeight = 18;
 constexpr int kSeparatorHeight = 8;
+// Two presses on the system menu box at most this far apart (milliseconds) are a double click.
+constexpr DWORD kDoubleClickTime = 500;
 
 bool Selectable(const MenuItem& item) { return !(item.flags & MF_SEPARATOR); }
 bool Enabled(const MenuItem& item) { return !(item.flags & (MF_GRAYED | MF_DISABLED)); }
 
+// The state of one tracking. A popup opened by TrackPopupMenu stands alone (no bar, no system
+// box); otherwise the bar items and the system menu box (position kSystemMenuPosition) form one
+// row that Left and Right walk round.
 struct Tracker {
   HWND owner = nullptr;
-  HMENU bar = nullptr;
+  HMENU bar = nullptr;     // the owner's menu bar, or null
+  HMENU system = nullptr;  // the owner's system menu, or null
   int barIndex = 0;
+  bool barAnnounced = false;  // WM_MENUSELECT told the owner of barIndex
+  bool standalone = false;  // TrackPopupMenu: HMENU popup is the whole menu
+  UINT standaloneFlags = 0;
+  const RECT* keepOpen = nullptr;  // clicks here leave a standalone popup open
   HWND popupWindow = nullptr;
   HMENU popup = nullptr;
   int selected = -1;
+  bool barInitialized = false;     // WM_INITMENU sent for the bar
+  bool systemInitialized = false;  // ... and for the system menu
+  DWORD systemPressTime = 0;       // when the press that opened the system menu came
+  bool systemPressed = false;
   bool done = false;
   UINT chosen = 0;
   bool haveChoice = false;
+  bool chosenSystem = false;
 };
 
 Tracker*& CurrentTracker() {
   static Tracker* tracker = nullptr;
   return tracker;
+}
+
+WPARAM MenuParam(HMENU menu) { return static_cast<WPARAM>(reinterpret_cast<std::uintptr_t>(menu)); }
+WORD MenuNumber(HMENU menu) { return LOWORD(reinterpret_cast<std::uintptr_t>(menu)); }
+
+void SendMenuSelect(Tracker& tracker, WPARAM item, UINT flags, HMENU menu) {
+  SendMessage(tracker.owner, WM_MENUSELECT, item, MAKELPARAM(flags, MenuNumber(menu)));
+}
+
+// WM_INITMENU, once per tracking for each of the bar and the system menu, before it is first
+// selected.
+void InitializeTopMenu(Tracker& tracker, bool system) {
+  bool& sent = system ? tracker.systemInitialized : tracker.barInitialized;
+  if (sent || tracker.standalone) return;
+  sent = true;
+  if (system) PrepareSystemMenu(tracker.owner);
+  SendMessage(tracker.owner, WM_INITMENU, MenuParam(system ? tracker.system : tracker.bar), 0);
 }
 
 // The rectangles of POPUP's items in the popup window's client area, and the window's size.
@@ -121,11 +154,31 @@ LRESULT CALLBACK PopupProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPar
   }
 }
 
+bool OnSystemBox(const Tracker& tracker) { return tracker.barIndex == kSystemMenuPosition; }
+
+// Shows the bar item or the system box selected in the owner's frame.
 void RefreshBar(Tracker& tracker) {
+  if (tracker.standalone) return;
   if (Window* window = FindWindowObject(tracker.owner)) {
-    window->menuHighlight = tracker.barIndex;
+    window->menuHighlight = OnSystemBox(tracker) ? -1 : tracker.barIndex;
+    window->systemBoxHighlight = OnSystemBox(tracker);
     window->frameDirty = true;
   }
+}
+
+// Tells the owner which bar item or system box is selected now.
+void AnnounceBarSelection(Tracker& tracker, bool byMouse) {
+  tracker.barAnnounced = true;
+  UINT mouse = byMouse ? MF_MOUSESELECT : 0;
+  if (OnSystemBox(tracker)) {
+    SendMenuSelect(tracker, MenuParam(tracker.system), MF_POPUP | MF_SYSMENU | mouse, tracker.system);
+    return;
+  }
+  Menu* bar = FindMenu(tracker.bar);
+  if (!bar || tracker.barIndex >= static_cast<int>(bar->items.size())) return;
+  const MenuItem& item = bar->items[tracker.barIndex];
+  WPARAM id = (item.flags & MF_POPUP) ? MenuParam(item.popup) : item.id;
+  SendMenuSelect(tracker, id, item.flags | mouse, tracker.bar);
 }
 
 void ClosePopup(Tracker& tracker) {
@@ -133,6 +186,18 @@ void ClosePopup(Tracker& tracker) {
   tracker.popupWindow = nullptr;
   tracker.popup = nullptr;
   tracker.selected = -1;
+}
+
+// Selects item AT of the open popup, telling the owner.
+void SelectItem(Tracker& tracker, int at, bool byMouse) {
+  Menu* menu = FindMenu(tracker.popup);
+  if (!menu || at == tracker.selected || at < 0 || at >= static_cast<int>(menu->items.size())) return;
+  tracker.selected = at;
+  InvalidateRect(tracker.popupWindow, nullptr, TRUE);
+  const MenuItem& item = menu->items[at];
+  WPARAM id = (item.flags & MF_POPUP) ? MenuParam(item.popup) : item.id;
+  UINT flags = item.flags | (menu->isSystem ? MF_SYSMENU : 0) | (byMouse ? MF_MOUSESELECT : 0);
+  SendMenuSelect(tracker, id, flags, tracker.popup);
 }
 
 // Moves the selection in the open popup by STEP (1 or -1) to the next selectable item.
@@ -144,116 +209,208 @@ void MoveSelection(Tracker& tracker, int step) {
   for (int n = 0; n < count; ++n) {
     at = ((at + step) % count + count) % count;
     if (Selectable(menu->items[at])) {
-      tracker.selected = at;
-      InvalidateRect(tracker.popupWindow, nullptr, TRUE);
+      SelectItem(tracker, at, false);
       return;
     }
   }
 }
 
-void OpenPopup(Tracker& tracker, bool selectFirst) {
-  ClosePopup(tracker);
-  HMENU popup = GetSubMenu(tracker.bar, tracker.barIndex);
-  RefreshBar(tracker);
-  if (!popup) return;
-  SendMessage(tracker.owner, WM_INITMENUPOPUP, static_cast<WPARAM>(reinterpret_cast<std::uintptr_t>(popup)),
-              MAKELPARAM(tracker.barIndex, FALSE));
-  if (!FindMenu(popup)) return;
+// Where the popup of the current bar item (or the system box) opens, in screen pixels.
+POINT PopupPosition(const Tracker& tracker, const Window& owner) {
+  if (OnSystemBox(tracker)) {
+    RECT box = SystemBoxRect(owner);
+    if (IsRectEmpty(&box)) return ClientOriginOnScreen(owner);  // no caption: at the client area
+    return {owner.rect.left + box.left, owner.rect.top + box.bottom + 1};
+  }
+  std::vector<RECT> bar = MenuBarItemRects(owner);
+  const RECT& item = bar[tracker.barIndex];
+  return {owner.rect.left + item.left, owner.rect.top + item.bottom + 1};
+}
+
+// Opens POPUP at AT (screen pixels), kept on the screen: shifted left at the right edge, and
+// above AT when there is no room below.
+void ShowPopup(Tracker& tracker, HMENU popup, POINT at, bool selectFirst) {
   tracker.popup = popup;
-  Window* owner = FindWindowObject(tracker.owner);
-  std::vector<RECT> bar = MenuBarItemRects(*owner);
-  if (tracker.barIndex >= static_cast<int>(bar.size())) return;
   SIZE size{0, 0};
   PopupItemRects(popup, &size);
-  int x = owner->rect.left + bar[tracker.barIndex].left;
-  int y = owner->rect.top + bar[tracker.barIndex].bottom + 1;
+  int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  int x = std::clamp(static_cast<int>(at.x), 0, std::max(0, screenWidth - static_cast<int>(size.cx)));
+  int y = at.y;
+  if (y + size.cy > screenHeight) y = std::max(0, std::min(static_cast<int>(at.y) - static_cast<int>(size.cy),
+                                                           screenHeight - static_cast<int>(size.cy)));
   tracker.popupWindow = CreateWindowEx(0, kPopupClassName, "", WS_POPUP | WS_BORDER, x, y, size.cx,
                                        size.cy, tracker.owner, nullptr, nullptr, nullptr);
   ShowWindow(tracker.popupWindow, SW_SHOWNA);
   if (selectFirst) MoveSelection(tracker, 1);
 }
 
-void Choose(Tracker& tracker, const MenuItem& item) {
+// Opens the popup of the selected bar item or of the system box.
+void OpenPopup(Tracker& tracker, bool selectFirst) {
+  ClosePopup(tracker);
+  RefreshBar(tracker);
+  bool system = OnSystemBox(tracker);
+  HMENU popup = system ? tracker.system : GetSubMenu(tracker.bar, tracker.barIndex);
+  if (!popup) return;
+  if (system) PrepareSystemMenu(tracker.owner);
+  SendMessage(tracker.owner, WM_INITMENUPOPUP, MenuParam(popup),
+              MAKELPARAM(system ? 0 : tracker.barIndex, system));
+  Window* owner = FindWindowObject(tracker.owner);
+  if (!FindMenu(popup) || !owner) return;
+  if (!system && tracker.barIndex >= static_cast<int>(MenuBarItemRects(*owner).size())) return;
+  ShowPopup(tracker, popup, PopupPosition(tracker, *owner), selectFirst);
+}
+
+void Choose(Tracker& tracker, const MenuItem& item, bool fromSystemMenu) {
   tracker.done = true;
   if (!Enabled(item) || (item.flags & (MF_POPUP | MF_SEPARATOR))) return;
   tracker.chosen = item.id;
   tracker.haveChoice = true;
+  tracker.chosenSystem = fromSystemMenu;
 }
 
-// Acts on a bar item: a popup opens, a command on the bar itself is chosen.
-void ActivateBarItem(Tracker& tracker, int index) {
+void ChooseInPopup(Tracker& tracker, int index) {
+  Menu* menu = FindMenu(tracker.popup);
+  if (menu && index >= 0 && index < static_cast<int>(menu->items.size()))
+    Choose(tracker, menu->items[index], menu->isSystem);
+}
+
+// Selects bar position INDEX (an item or the system box) and acts on it: a popup opens, a
+// command on the bar itself is chosen.
+void ActivateBarItem(Tracker& tracker, int index, bool byMouse) {
   Menu* bar = FindMenu(tracker.bar);
-  if (!bar || index < 0 || index >= static_cast<int>(bar->items.size())) return;
-  tracker.barIndex = index;
+  bool system = index == kSystemMenuPosition;
+  if (system ? !tracker.system : (!bar || index < 0 || index >= static_cast<int>(bar->items.size())))
+    return;
+  InitializeTopMenu(tracker, system);
+  if (index != tracker.barIndex || !tracker.barAnnounced) {
+    tracker.barIndex = index;
+    AnnounceBarSelection(tracker, byMouse);
+  }
+  if (system) {
+    OpenPopup(tracker, true);
+    return;
+  }
   const MenuItem& item = bar->items[index];
   if (item.flags & MF_POPUP) OpenPopup(tracker, true);
-  else Choose(tracker, item);
+  else Choose(tracker, item, false);
 }
 
+// Moves along the row of bar items and the system box by STEP, keeping a popup open if one is.
 void MoveOnBar(Tracker& tracker, int step) {
+  if (tracker.standalone) return;
   Menu* bar = FindMenu(tracker.bar);
-  if (!bar || bar->items.empty()) return;
-  int count = static_cast<int>(bar->items.size());
-  tracker.barIndex = ((tracker.barIndex + step) % count + count) % count;
+  int count = bar ? static_cast<int>(bar->items.size()) : 0;
+  // Positions 0 .. count - 1 are the bar items; with a system menu, position count is its box.
+  int positions = count + (tracker.system ? 1 : 0);
+  if (positions < 2) return;
+  int at = OnSystemBox(tracker) ? count : tracker.barIndex;
+  at = ((at + step) % positions + positions) % positions;
+  tracker.barIndex = at == count ? kSystemMenuPosition : at;
+  InitializeTopMenu(tracker, OnSystemBox(tracker));
+  AnnounceBarSelection(tracker, false);
   if (tracker.popupWindow) OpenPopup(tracker, true);
   else RefreshBar(tracker);
 }
 
 void HandleKey(Tracker& tracker, UINT key) {
-  Menu* popup = FindMenu(tracker.popup);
   switch (key) {
     case VK_MENU: case VK_F10: tracker.done = true; break;
     case VK_ESCAPE:
-      if (tracker.popupWindow) ClosePopup(tracker);
+      if (tracker.popupWindow && !tracker.standalone) ClosePopup(tracker);
       else tracker.done = true;
       break;
     case VK_LEFT: MoveOnBar(tracker, -1); break;
     case VK_RIGHT: MoveOnBar(tracker, 1); break;
     case VK_DOWN:
       if (tracker.popupWindow) MoveSelection(tracker, 1);
-      else OpenPopup(tracker, true);
+      else ActivateBarItem(tracker, tracker.barIndex, false);
       break;
     case VK_UP:
       if (tracker.popupWindow) MoveSelection(tracker, -1);
       break;
     case VK_RETURN:
-      if (popup && tracker.selected >= 0) Choose(tracker, popup->items[tracker.selected]);
-      else if (!tracker.popupWindow) ActivateBarItem(tracker, tracker.barIndex);
+      if (tracker.popupWindow) {
+        if (tracker.selected >= 0) ChooseInPopup(tracker, tracker.selected);
+      } else {
+        ActivateBarItem(tracker, tracker.barIndex, false);
+      }
       break;
     default: break;
   }
 }
 
 void HandleCharacter(Tracker& tracker, int character) {
+  // Alt+Space, or Space while the bar is selected, opens the system menu.
+  if (character == ' ' && tracker.system && !tracker.standalone) {
+    ActivateBarItem(tracker, kSystemMenuPosition, false);
+    return;
+  }
   if (Menu* popup = FindMenu(tracker.popup)) {
-    for (const MenuItem& item : popup->items)
-      if (Selectable(item) && MnemonicOf(item.text) == std::tolower(character)) {
-        Choose(tracker, item);
+    for (std::size_t i = 0; i < popup->items.size(); ++i)
+      if (Selectable(popup->items[i]) && MnemonicOf(popup->items[i].text) == std::tolower(character)) {
+        ChooseInPopup(tracker, static_cast<int>(i));
         return;
       }
     MessageBeep(0);
     return;
   }
   int index = MenuBarItemForMnemonic(tracker.owner, character);
-  if (index >= 0) ActivateBarItem(tracker, index);
+  if (index >= 0) ActivateBarItem(tracker, index, false);
   else MessageBeep(0);
 }
 
-// A click at POINT (screen): on a popup item chooses it, on a bar item opens it, elsewhere
-// leaves the menu.
+// The index of the open popup's item at POINT (screen pixels), or -1.
+int PopupItemAt(const Tracker& tracker, POINT point) {
+  if (!tracker.popupWindow) return -1;
+  POINT local = point;
+  ScreenToClient(tracker.popupWindow, &local);
+  std::vector<RECT> rects = PopupItemRects(tracker.popup, nullptr);
+  for (std::size_t i = 0; i < rects.size(); ++i)
+    if (PtInRect(&rects[i], local)) return static_cast<int>(i);
+  return -1;
+}
+
+bool InPopupWindow(const Tracker& tracker, POINT point) {
+  if (!tracker.popupWindow) return false;
+  RECT frame;
+  GetWindowRect(tracker.popupWindow, &frame);
+  return PtInRect(&frame, point);
+}
+
+// True when POINT (screen pixels) is on the owner's system menu box.
+bool OnOwnersSystemBox(const Tracker& tracker, POINT point) {
+  Window* owner = FindWindowObject(tracker.owner);
+  if (tracker.standalone || !owner || !tracker.system) return false;
+  return CaptionBoxAt(*owner, {point.x - owner->rect.left, point.y - owner->rect.top}) == HTSYSMENU;
+}
+
+// A press on the system box: soon after the press that opened the system menu it is a double
+// click and chooses Close; else it closes the menu again. Returns true when it was on the box.
+bool HandleSystemBoxPress(Tracker& tracker, const MSG& message) {
+  if (!OnOwnersSystemBox(tracker, message.pt)) return false;
+  bool doubleClick = message.message == WM_NCLBUTTONDBLCLK ||
+                     (tracker.systemPressed && message.time - tracker.systemPressTime <= kDoubleClickTime);
+  tracker.done = true;
+  if (doubleClick) {
+    tracker.chosen = SC_CLOSE;
+    tracker.haveChoice = true;
+    tracker.chosenSystem = true;
+  }
+  return true;
+}
+
+// A click released at POINT (screen): on a popup item chooses it, on a bar item opens it, elsewhere
+// leaves the menu (but not inside a standalone popup's keep-open rectangle).
 void HandleClick(Tracker& tracker, POINT point) {
-  if (tracker.popupWindow) {
-    RECT frame;
-    GetWindowRect(tracker.popupWindow, &frame);
-    if (PtInRect(&frame, point)) {
-      POINT local = point;
-      ScreenToClient(tracker.popupWindow, &local);
-      std::vector<RECT> rects = PopupItemRects(tracker.popup, nullptr);
-      for (std::size_t i = 0; i < rects.size(); ++i)
-        if (PtInRect(&rects[i], local) && Selectable(FindMenu(tracker.popup)->items[i]))
-          Choose(tracker, FindMenu(tracker.popup)->items[i]);
-      return;
-    }
+  if (InPopupWindow(tracker, point)) {
+    int index = PopupItemAt(tracker, point);
+    Menu* menu = FindMenu(tracker.popup);
+    if (menu && index >= 0 && Selectable(menu->items[index])) ChooseInPopup(tracker, index);
+    return;
+  }
+  if (tracker.standalone) {
+    if (!tracker.keepOpen || !PtInRect(tracker.keepOpen, point)) tracker.done = true;
+    return;
   }
   Window* owner = FindWindowObject(tracker.owner);
   std::vector<RECT> bar = MenuBarItemRects(*owner);
@@ -261,36 +418,28 @@ void HandleClick(Tracker& tracker, POINT point) {
   for (std::size_t i = 0; i < bar.size(); ++i)
     if (PtInRect(&bar[i], local)) {
       if (static_cast<int>(i) == tracker.barIndex && tracker.popupWindow) ClosePopup(tracker), tracker.done = true;
-      else ActivateBarItem(tracker, static_cast<int>(i));
+      else ActivateBarItem(tracker, static_cast<int>(i), true);
       return;
     }
   tracker.done = true;
 }
 
-}  // namespace
-
-void RegisterMenuClasses() {
-  WNDCLASS info{};
-  info.style = CS_SAVEBITS;
-  info.lpfnWndProc = PopupProc;
-  info.lpszClassName = kPopupClassName;
-  RegisterClass(&info);
+// The mouse over the open popup selects the item under it.
+void HandleMouseMove(Tracker& tracker, POINT point) {
+  if (!InPopupWindow(tracker, point)) return;
+  int index = PopupItemAt(tracker, point);
+  Menu* menu = FindMenu(tracker.popup);
+  if (menu && index >= 0 && Selectable(menu->items[index])) SelectItem(tracker, index, true);
 }
 
-void TrackMenuBar(HWND owner, int start, bool openPopup, bool byMouse) {
-  Window* window = FindWindowObject(owner);
-  if (!window || !FindMenu(window->menu) || CurrentTracker()) return;
-  Tracker tracker;
-  tracker.owner = owner;
-  tracker.bar = window->menu;
-  tracker.barIndex = std::max(start, 0);
+// The modal loop shared by every kind of tracking; then the menu closes and the choice is posted.
+void RunTracking(Tracker& tracker, bool ignoreRelease) {
   CurrentTracker() = &tracker;
-  SendMessage(owner, WM_INITMENU, static_cast<WPARAM>(reinterpret_cast<std::uintptr_t>(tracker.bar)), 0);
-  if (openPopup) ActivateBarItem(tracker, tracker.barIndex);
-  else RefreshBar(tracker);
-  bool ignoreRelease = byMouse;
+  bool rightButton = tracker.standalone && (tracker.standaloneFlags & TPM_RIGHTBUTTON);
   MSG message;
-  while (!tracker.done && IsWindow(owner) && FindMenu(tracker.bar)) {
+  while (!tracker.done && IsWindow(tracker.owner) &&
+         (tracker.standalone ? FindMenu(tracker.popup) != nullptr
+                             : (FindMenu(tracker.bar) || FindMenu(tracker.system)))) {
     if (!GetMessage(&message, nullptr, 0, 0)) {
       PostQuitMessage(static_cast<int>(message.wParam));
       break;
@@ -308,11 +457,16 @@ void TrackMenuBar(HWND owner, int start, bool openPopup, bool byMouse) {
         break;
       case WM_CHAR: case WM_SYSCHAR: HandleCharacter(tracker, static_cast<int>(message.wParam)); break;
       case WM_KEYUP: case WM_SYSKEYUP: break;
-      case WM_LBUTTONDOWN: case WM_NCLBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: break;
-      case WM_LBUTTONUP: case WM_NCLBUTTONUP:
+      case WM_NCLBUTTONDOWN: case WM_NCLBUTTONDBLCLK: case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK:
+        if (HandleSystemBoxPress(tracker, message)) ignoreRelease = true;
+        break;
+      case WM_RBUTTONDOWN: break;
+      case WM_LBUTTONUP: case WM_NCLBUTTONUP: case WM_RBUTTONUP:
+        if (message.message == WM_RBUTTONUP && !rightButton) break;
         if (ignoreRelease) ignoreRelease = false;
         else HandleClick(tracker, message.pt);
         break;
+      case WM_MOUSEMOVE: HandleMouseMove(tracker, message.pt); break;
       default:
         TranslateMessage(&message);
         DispatchMessage(&message);
@@ -320,11 +474,78 @@ void TrackMenuBar(HWND owner, int start, bool openPopup, bool byMouse) {
   }
   ClosePopup(tracker);
   CurrentTracker() = nullptr;
-  if ((window = FindWindowObject(owner))) {
+  if (Window* window = FindWindowObject(tracker.owner); window && !tracker.standalone) {
     window->menuHighlight = -1;
+    window->systemBoxHighlight = false;
     window->frameDirty = true;
   }
-  if (tracker.haveChoice) PostMessage(owner, WM_COMMAND, tracker.chosen, 0);
+  if (!IsWindow(tracker.owner)) return;
+  SendMessage(tracker.owner, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
+  if (tracker.haveChoice)
+    PostMessage(tracker.owner, tracker.chosenSystem ? WM_SYSCOMMAND : WM_COMMAND, tracker.chosen, 0);
+}
+
+}  // namespace
+
+void RegisterMenuClasses() {
+  WNDCLASS info{};
+  info.style = CS_SAVEBITS;
+  info.lpfnWndProc = PopupProc;
+  info.lpszClassName = kPopupClassName;
+  RegisterClass(&info);
+}
+
+void TrackWindowMenu(HWND owner, int start, bool openPopup, bool byMouse) {
+  Window* window = FindWindowObject(owner);
+  if (!window || window->IsChild() || CurrentTracker()) return;
+  Tracker tracker;
+  tracker.owner = owner;
+  tracker.bar = FindMenu(window->menu) ? window->menu : nullptr;
+  tracker.system = HasSystemMenu(*window) ? GetSystemMenu(owner, FALSE) : nullptr;
+  if (!tracker.bar && !tracker.system) return;
+  // Without a system menu the bar's first item stands in for its box; without a bar, the box.
+  if (start == kSystemMenuPosition && !tracker.system) start = 0;
+  if (start != kSystemMenuPosition && !tracker.bar) start = kSystemMenuPosition;
+  tracker.barIndex = std::max(start, kSystemMenuPosition);
+  bool system = tracker.barIndex == kSystemMenuPosition;
+  if (byMouse && system) {
+    tracker.systemPressed = true;
+    tracker.systemPressTime = static_cast<DWORD>(GetMessageTime());
+  }
+  CurrentTracker() = &tracker;
+  if (openPopup) {
+    ActivateBarItem(tracker, tracker.barIndex, byMouse);
+  } else {
+    InitializeTopMenu(tracker, system);
+    AnnounceBarSelection(tracker, byMouse);
+    RefreshBar(tracker);
+  }
+  RunTracking(tracker, byMouse);
 }
 
 }  // namespace platform
+
+using namespace platform;
+
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT* rect) {
+  Window* window = FindWindowObject(owner);
+  if (!window || !FindMenu(menu) || CurrentTracker()) return FALSE;
+  Tracker tracker;
+  tracker.owner = owner;
+  tracker.standalone = true;
+  tracker.standaloneFlags = flags;
+  tracker.keepOpen = rect;
+  CurrentTracker() = &tracker;
+  SendMessage(owner, WM_INITMENUPOPUP, MenuParam(menu), MAKELPARAM(0, IsSystemMenu(menu)));
+  if (!FindMenu(menu) || !IsWindow(owner)) {
+    CurrentTracker() = nullptr;
+    return FALSE;
+  }
+  SIZE size{0, 0};
+  PopupItemRects(menu, &size);
+  if (flags & TPM_CENTERALIGN) x -= size.cx / 2;
+  else if (flags & TPM_RIGHTALIGN) x -= size.cx;
+  ShowPopup(tracker, menu, {x, y}, false);
+  RunTracking(tracker, false);
+  return TRUE;
+}

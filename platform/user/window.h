@@ -48,7 +48,10 @@ struct Window {
   std::vector<HWND> children;  // topmost first
   WORD id = 0;            // control identifier of a child
   HMENU menu = nullptr;   // menu bar of a top-level window
+  HMENU systemMenu = nullptr;  // the window's own system menu, made by GetSystemMenu
   bool iconic = false;
+  bool zoomed = false;    // maximized: RECT normalRect is where SW_RESTORE puts it back
+  RECT normalRect{};
   bool destroying = false;
   RECT update{};          // update region's bounding box, client coordinates
   bool erase = false;
@@ -60,6 +63,7 @@ struct Window {
   std::vector<PaintedText> painted;
   HWND lastFocus = nullptr;  // the focus to give back when the window is activated again
   int menuHighlight = -1;    // the menu bar item shown selected while the menu is tracked
+  bool systemBoxHighlight = false;  // the system menu box shown selected while it is tracked
   // Window scroll bars: range and thumb position, [0] horizontal, [1] vertical.
   struct ScrollBarState {
     int minimum = 0;
@@ -93,6 +97,11 @@ RECT ScreenRect(const Window& window);
 bool IsShown(const Window& window);
 // True when WINDOW and every ancestor is enabled.
 bool AcceptsInput(const Window& window);
+
+// The WM_SIZE code of WINDOW's state: SIZE_MINIMIZED, SIZE_MAXIMIZED or SIZE_RESTORED.
+inline WPARAM SizeCode(const Window& window) {
+  return window.iconic ? SIZE_MINIMIZED : window.zoomed ? SIZE_MAXIMIZED : SIZE_RESTORED;
+}
 
 // Gives a top-level window a surface matching its frame size (after creation and resizing).
 void ResizeSurface(Window& window);

@@ -1,5 +1,6 @@
 // Showing, moving and sizing windows, and coordinate conversion.
 #include <algorithm>
+#include <optional>
 
 #include "platform/display/display.h"
 #include "platform/user/window_manager.h"
@@ -13,6 +14,13 @@ void ExposeArea(const Window& window) {
   if (window.IsChild()) {
     InvalidateRect(window.parent, &window.rect, TRUE);
   }
+}
+
+// The rectangle a maximized WINDOW fills: the screen, or a child's parent's client area.
+RECT MaximizedRect(const Window& window) {
+  RECT area;
+  GetClientRect(window.IsChild() ? window.parent : nullptr, &area);
+  return area;
 }
 
 }  // namespace
@@ -83,10 +91,51 @@ BOOL ShowWindow(HWND handle, int command) {
   bool show = command != SW_HIDE;
   bool activate = !window->IsChild() && show && command != SW_SHOWNOACTIVATE &&
                   command != SW_SHOWNA && command != SW_SHOWMINNOACTIVE;
-  window->iconic = command == SW_MINIMIZE || command == SW_SHOWMINIMIZED ||
-                   command == SW_SHOWMINNOACTIVE ||
-                   (window->iconic && command != SW_RESTORE && command != SW_SHOWNORMAL &&
-                    command != SW_SHOWMAXIMIZED);
+  WPARAM stateBefore = SizeCode(*window);
+  // The new state, and the rectangle it takes: maximizing remembers the normal rectangle and
+  // fills the screen; leaving the maximized state gives that rectangle back.
+  std::optional<RECT> target;
+  switch (command) {
+    case SW_MINIMIZE: case SW_SHOWMINIMIZED: case SW_SHOWMINNOACTIVE:
+      window->iconic = true;
+      break;
+    case SW_SHOWMAXIMIZED:
+      if (!window->zoomed) window->normalRect = window->rect;
+      window->zoomed = true;
+      window->iconic = false;
+      target = MaximizedRect(*window);
+      break;
+    case SW_RESTORE:
+      // A minimized window goes back to what it was before, maximized or normal.
+      if (window->iconic) {
+        window->iconic = false;
+        break;
+      }
+      [[fallthrough]];
+    case SW_SHOWNORMAL:
+      window->iconic = false;
+      if (window->zoomed) target = window->normalRect;
+      window->zoomed = false;
+      break;
+    default:
+      break;
+  }
+  bool resized = target && (target->right - target->left != window->rect.right - window->rect.left ||
+                            target->bottom - target->top != window->rect.bottom - window->rect.top);
+  if (target) {
+    SetWindowPos(handle, nullptr, target->left, target->top, target->right - target->left,
+                 target->bottom - target->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!(window = FindWindowObject(handle))) return wasVisible;
+    window->frameDirty = true;  // the maximize box shows the other arrows
+  }
+  // A change of state that resized nothing (WM_SIZE came with the resizing) still tells the
+  // window.
+  if (SizeCode(*window) != stateBefore && !resized) {
+    RECT client;
+    GetClientRect(handle, &client);
+    SendMessage(handle, WM_SIZE, SizeCode(*window), MAKELPARAM(client.right, client.bottom));
+    if (!(window = FindWindowObject(handle))) return wasVisible;
+  }
   if (show != wasVisible) {
     SendMessage(handle, WM_SHOWWINDOW, show, 0);
     if (!FindWindowObject(handle)) return wasVisible;
@@ -106,6 +155,11 @@ BOOL IsWindowVisible(HWND handle) {
 BOOL IsIconic(HWND handle) {
   Window* window = FindWindowObject(handle);
   return window && window->iconic;
+}
+
+BOOL IsZoomed(HWND handle) {
+  Window* window = FindWindowObject(handle);
+  return window && window->zoomed && !window->iconic;
 }
 
 void GetWindowRect(HWND handle, RECT* rect) {

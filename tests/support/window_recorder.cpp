@@ -15,6 +15,12 @@ std::map<HWND, std::string>& Names() {
 
 }  // namespace
 
+std::string Hex(std::uintptr_t value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(value));
+  return text;
+}
+
 std::vector<std::string>& Log() {
   static std::vector<std::string> log;
   return log;
@@ -37,7 +43,11 @@ std::string MessageName(UINT message) {
       {WM_PARENTNOTIFY, "PARENTNOTIFY"}, {WM_LBUTTONDOWN, "LBUTTONDOWN"},
       {WM_LBUTTONUP, "LBUTTONUP"}, {WM_LBUTTONDBLCLK, "LBUTTONDBLCLK"},
       {WM_MOUSEACTIVATE, "MOUSEACTIVATE"}, {WM_USER, "USER"}, {WM_COMMAND, "COMMAND"},
-      {WM_VSCROLL, "VSCROLL"}, {WM_HSCROLL, "HSCROLL"},
+      {WM_VSCROLL, "VSCROLL"}, {WM_HSCROLL, "HSCROLL"}, {WM_INITMENU, "INITMENU"},
+      {WM_INITMENUPOPUP, "INITMENUPOPUP"}, {WM_MENUSELECT, "MENUSELECT"},
+      {WM_NCHITTEST, "NCHITTEST"}, {WM_NCLBUTTONDOWN, "NCLBUTTONDOWN"},
+      {WM_NCLBUTTONUP, "NCLBUTTONUP"}, {WM_NCLBUTTONDBLCLK, "NCLBUTTONDBLCLK"},
+      {WM_SETCURSOR, "SETCURSOR"}, {WM_MOUSEMOVE, "MOUSEMOVE"},
   };
   auto found = kNames.find(message);
   if (found != kNames.end()) return found->second;
@@ -54,6 +64,9 @@ LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM 
                       MessageName(message);
   if (message == WM_COMMAND || message == WM_VSCROLL || message == WM_HSCROLL)
     entry += " " + std::to_string(wParam);
+  if (message == WM_SYSCOMMAND || message == WM_MENUSELECT) entry += " " + Hex(wParam);
+  if (message == WM_MENUSELECT) entry += " " + Hex(LOWORD(lParam)) + " " + Hex(HIWORD(lParam));
+  if (message == WM_INITMENUPOPUP) entry += HIWORD(lParam) ? " system" : "";
   Log().push_back(entry);
   return DefWindowProc(window, message, wParam, lParam);
 }

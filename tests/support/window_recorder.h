@@ -18,8 +18,12 @@
 namespace usertest {
 
 // "name:MESSAGE" for each message a recording window received, in order; WM_COMMAND, WM_VSCROLL
-// and WM_HSCROLL are logged with their wParam ("main:COMMAND 402").
+// and WM_HSCROLL are logged with their wParam ("main:COMMAND 402"), WM_SYSCOMMAND with its wParam
+// in hex ("main:SYSCOMMAND F060"), WM_MENUSELECT with wParam, flags and menu number in hex
+// ("main:MENUSELECT F060 2000 1C"), WM_INITMENUPOPUP for the system menu as "INITMENUPOPUP system".
 std::vector<std::string>& Log();
+// VALUE in upper-case hex without a prefix, as the log writes numbers.
+std::string Hex(std::uintptr_t value);
 // Names a window for the log. Recording windows are named after their creation title.
 void Name(HWND window, const std::string& name);
 // The name of a message number (WM_CREATE -> "CREATE"), or its number in hex.

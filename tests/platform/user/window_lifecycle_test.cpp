@@ -92,7 +92,7 @@ TEST_F(WindowLifecycle, AltF4AndCloseCommandCloseTheTopLevelWindow) {
   usertest::PumpMessages();
   EXPECT_FALSE(IsWindow(main));
   Sequence head(Log().begin(), Log().begin() + 5);
-  EXPECT_EQ(head, (Sequence{"child:SYSKEYDOWN", "child:SYSKEYDOWN", "main:SYSCOMMAND",
+  EXPECT_EQ(head, (Sequence{"child:SYSKEYDOWN", "child:SYSKEYDOWN", "main:SYSCOMMAND F060",
                             "main:CLOSE", "main:POSCHANGING"}));
 }
 
