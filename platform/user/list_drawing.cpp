@@ -52,7 +52,7 @@ void DrawListItem(HDC dc, const ItemList& items, int index, RECT rect, UINT acti
                                  : look.selected ? COLOR_HIGHLIGHTTEXT
                                                  : COLOR_WINDOWTEXT));
     const std::string& text = items.At(index).text;
-    TextOut(dc, rect.left + 2, rect.top, text.c_str(), static_cast<int>(text.size()));
+    TextOut(dc, rect.left + kListTextMargin, rect.top, text.c_str(), static_cast<int>(text.size()));
     SelectObject(dc, old);
   }
   if (look.focused) DrawFocusRect(dc, &rect);

@@ -22,6 +22,9 @@ struct OwnerDraw {
   UINT type = ODT_LISTBOX;
 };
 
+// The pixels left free before the text of an item drawn as text.
+constexpr int kListTextMargin = 2;
+
 // How one item looks when it is drawn.
 struct ItemLook {
   bool selected = false;

@@ -1,5 +1,6 @@
 // The list box control: one selection, sorted or not, with a vertical scroll bar, keyboard and
-// mouse selection, notifications and owner-drawn items.
+// mouse selection, notifications and owner-drawn items. Made with WS_HSCROLL, a list of texts
+// also scrolls sideways when its widest item is wider than the list.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,9 @@ struct ListBoxState : ControlState {
   int itemHeight = 0;  // 0 until measured
   bool focused = false;
   bool scrollBar = false;  // made with WS_VSCROLL: the bar shows when the items overflow
+  bool sideways = false;   // made with WS_HSCROLL: the bar shows when an item is too wide
+  int left = 0;            // pixels scrolled sideways
+  int widest = 0;          // the width of the widest item's text, in pixels
   HFONT font = nullptr;
   TypedCharacter typed;  // the bytes of a character typed to find an item
 };
@@ -33,6 +37,23 @@ int ItemHeight(HWND handle, ListBoxState& s) {
     s.itemHeight = OwnerDrawn(*FindWindowObject(handle)) ? MeasureOwnerItem(handle, ODT_LISTBOX, 0, height) : height;
   }
   return s.itemHeight;
+}
+
+int TextWidth(HWND handle, const ListBoxState& s, const std::string& text) {
+  HDC dc = GetDC(handle);
+  HFONT old = SelectObject(dc, FontOrSystem(s.font));
+  int width = LOWORD(GetTextExtent(dc, text.c_str(), static_cast<int>(text.size())));
+  SelectObject(dc, old);
+  ReleaseDC(handle, dc);
+  return width;
+}
+
+// Measures the widest item again, for a list that scrolls sideways.
+void MeasureWidest(HWND handle, ListBoxState& s) {
+  s.widest = 0;
+  if (!s.sideways) return;
+  for (int i = 0; i < s.content.items.Count(); ++i)
+    s.widest = std::max(s.widest, TextWidth(handle, s, s.content.items.At(i).text));
 }
 
 int VisibleRows(HWND handle, ListBoxState& s) {
@@ -50,6 +71,14 @@ void UpdateScrolling(HWND handle, ListBoxState& s) {
     bool keep = FindWindowObject(handle)->style & LBS_DISABLENOSCROLL;
     SetScrollRange(handle, SB_VERT, 0, last > 0 || keep ? std::max(last, 1) : 0, TRUE);
     SetScrollPos(handle, SB_VERT, s.top, TRUE);
+  }
+  if (s.sideways) {
+    RECT client;
+    GetClientRect(handle, &client);
+    int beyond = std::max(0, s.widest + 2 * kListTextMargin - static_cast<int>(client.right));
+    s.left = std::clamp(s.left, 0, beyond);
+    SetScrollRange(handle, SB_HORZ, 0, beyond, TRUE);  // a range of 0 hides the bar
+    SetScrollPos(handle, SB_HORZ, s.left, TRUE);
   }
   InvalidateRect(handle, nullptr, TRUE);
 }
@@ -80,7 +109,7 @@ void DrawSteps(HWND handle, ListBoxState& s, const std::vector<ItemStep>& steps)
   for (const ItemStep& step : steps) {
     int y = (step.index - s.top) * height;
     if (step.index < s.top || y >= client.bottom) continue;
-    DrawListItem(dc, s.content.items, step.index, {0, y, client.right, y + height}, step.action,
+    DrawListItem(dc, s.content.items, step.index, {-s.left, y, client.right, y + height}, step.action,
                  {step.selected, step.focused, disabled}, s.font, owner);
   }
   ReleaseDC(handle, dc);
@@ -116,7 +145,7 @@ void Paint(HWND handle, HDC dc) {
   OwnerDraw owner{OwnerDrawn(window), handle, ODT_LISTBOX};
   int selected = s.content.selected;
   for (int i = s.top, y = 0; i < s.content.items.Count() && y < client.bottom; ++i, y += height)
-    DrawListItem(dc, s.content.items, i, {0, y, client.right, y + height}, ODA_DRAWENTIRE,
+    DrawListItem(dc, s.content.items, i, {-s.left, y, client.right, y + height}, ODA_DRAWENTIRE,
                  {i == selected, s.focused && i == selected, (window.style & WS_DISABLED) != 0}, s.font,
                  owner);
 }
@@ -130,6 +159,12 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
   s.content.items.SetSorted(window->style & LBS_SORT);
   if (ItemMessage item = kListBoxItemMessages.Meaning(message); item != ItemMessage::None) {
     ItemReply reply = HandleItemMessage(kListBoxItemMessages, item, s.content, wParam, lParam, KeepsStrings(*window));
+    if (reply.itemsChanged && s.sideways) {
+      if (item == ItemMessage::Add || item == ItemMessage::Insert)
+        s.widest = std::max(s.widest, TextWidth(handle, s, s.content.items.At(static_cast<int>(reply.result)).text));
+      else
+        MeasureWidest(handle, s);
+    }
     if (reply.itemsChanged) UpdateScrolling(handle, s);
     else if (reply.selectionSet) SelectionMoved(handle, s, reply.previousSelection, false);
     return reply.result;
@@ -137,6 +172,8 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
   switch (message) {
     case WM_CREATE:
       s.scrollBar = window->style & WS_VSCROLL;
+      s.sideways = (window->style & WS_HSCROLL) && KeepsStrings(*window) && !OwnerDrawn(*window);
+      if (window->style & WS_HSCROLL) SetScrollRange(handle, SB_HORZ, 0, 0, FALSE);
       UpdateScrolling(handle, s);
       return 0;
     case WM_GETDLGCODE:
@@ -153,6 +190,7 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
     case WM_SETFONT:
       s.font = reinterpret_cast<HFONT>(static_cast<std::uintptr_t>(wParam));
       if (!OwnerDrawn(*window)) s.itemHeight = 0;
+      MeasureWidest(handle, s);
       UpdateScrolling(handle, s);
       return 0;
     case WM_GETFONT:
@@ -195,6 +233,24 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
         case SB_TOP: s.top = 0; break;
         case SB_BOTTOM: s.top = s.content.items.Count(); break;
         case SB_THUMBPOSITION: case SB_THUMBTRACK: s.top = static_cast<short>(LOWORD(lParam)); break;
+        default: return 0;
+      }
+      UpdateScrolling(handle, s);
+      return 0;
+    }
+    case WM_HSCROLL: {
+      if (!s.sideways) return 0;
+      RECT client;
+      GetClientRect(handle, &client);
+      int step = std::max(1, FontLineHeight(s.font) / 2);
+      switch (wParam) {
+        case SB_LINEUP: s.left -= step; break;
+        case SB_LINEDOWN: s.left += step; break;
+        case SB_PAGEUP: s.left -= client.right; break;
+        case SB_PAGEDOWN: s.left += client.right; break;
+        case SB_TOP: s.left = 0; break;
+        case SB_BOTTOM: s.left = s.widest; break;
+        case SB_THUMBPOSITION: case SB_THUMBTRACK: s.left = static_cast<short>(LOWORD(lParam)); break;
         default: return 0;
       }
       UpdateScrolling(handle, s);

@@ -89,6 +89,26 @@ TEST_F(ListControls, ListBoxSelectionByKeysAndMouseNotifies) {
   EXPECT_EQ(Notifications(300).size(), 2u) << "LBN_SELCHANGE, then LBN_DBLCLK";
 }
 
+TEST_F(ListControls, ListBoxScrollsSidewaysToItsWidestItem) {
+  HWND list = Control("ListBox", LBS_SORT | WS_VSCROLL | WS_HSCROLL, 300);
+  auto bar = [&] { return (GetWindowLong(list, GWL_STYLE) & WS_HSCROLL) != 0; };
+  SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("DOCS"));
+  EXPECT_FALSE(bar()) << "every item fits";
+  const char* wide = "A DIRECTORY NAME FAR TOO LONG FOR THE LIST";
+  SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide));
+  ASSERT_TRUE(bar());
+  int minimum = 0, maximum = 0;
+  GetScrollRange(list, SB_HORZ, &minimum, &maximum);
+  EXPECT_GT(maximum, 50);
+  SendMessage(list, WM_HSCROLL, SB_BOTTOM, 0);
+  EXPECT_EQ(GetScrollPos(list, SB_HORZ), maximum);
+  SendMessage(list, WM_HSCROLL, SB_LINEUP, 0);
+  EXPECT_LT(GetScrollPos(list, SB_HORZ), maximum);
+  SendMessage(list, LB_DELETESTRING, SendMessage(list, LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(wide)), 0);
+  EXPECT_FALSE(bar()) << "the wide item is gone";
+  EXPECT_EQ(GetScrollPos(list, SB_HORZ), 0);
+}
+
 // A parent that measures and draws owner-drawn items and records the WM_DRAWITEM calls.
 std::vector<std::string>* drawn = nullptr;
 LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
