@@ -35,9 +35,16 @@ Sequence Only(std::initializer_list<const char*> kinds) {
 
 std::string Number(HMENU menu) { return Hex(LOWORD(reinterpret_cast<std::uintptr_t>(menu))); }
 
+// Where the popup menu window was while the owner last heard of a selection, from "Catcher".
+RECT& PopupSeen() {
+  static RECT seen;
+  return seen;
+}
+
 // The class "Catcher": records like "Recorder", but keeps every window command (WM_SYSCOMMAND
 // other than SC_KEYMENU) to itself, as a program that handles them does.
 LRESULT CALLBACK CatchingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_MENUSELECT && wParam) GetWindowRect(platform::TopLevelWindows().front(), &PopupSeen());
   if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) != SC_KEYMENU) {
     char title[32];
     GetWindowText(window, title, sizeof title);
@@ -196,6 +203,8 @@ TEST_F(SystemMenu, AltSpaceOpensItAndCloseReachesWmClose) {
       {"key Alt+Space\nkey C\n", true},
       {"key Alt+Space\nkey Up\nkey Enter\n", true},  // up from the first item wraps to Close
       {"key Alt+Space\nkey Esc\nkey Esc\n", false},
+      {"key Alt\nkey Enter\nkey c\n", true},  // Alt alone selects the box of a window without a bar
+      {"key Alt\nkey Esc\n", false},
       {"key Alt+F4\n", true},
   };
   for (const Case& c : cases) {
@@ -452,6 +461,28 @@ TEST_F(SystemMenu, TrackPopupMenuPostsTheChosenCommand) {
   EXPECT_TRUE(IsIconic(main));
   EXPECT_FALSE(TrackPopupMenu(reinterpret_cast<HMENU>(0x1234), 0, 0, 0, 0, main, nullptr));
   EXPECT_FALSE(TrackPopupMenu(menu, 0, 0, 0, 0, reinterpret_cast<HWND>(0x7777), nullptr));
+}
+
+TEST_F(SystemMenu, PopupsStayOnTheScreen) {
+  HWND main = MakeOf("Catcher", kSizable);
+  HMENU menu = CreatePopupMenu();
+  AppendMenu(menu, MF_STRING, 1, "&Alpha");
+  AppendMenu(menu, MF_STRING, 2, "&Beta");
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  struct Case {
+    POINT at;
+    UINT align;
+  } cases[] = {{{width - 5, height - 5}, TPM_LEFTALIGN}, {{5, 5}, TPM_RIGHTALIGN},
+               {{width / 2, height / 2}, TPM_CENTERALIGN}};
+  for (const Case& c : cases) {
+    Press({VK_DOWN, VK_ESCAPE});
+    ASSERT_TRUE(TrackPopupMenu(menu, c.align, c.at.x, c.at.y, 0, main, nullptr));
+    const RECT& seen = PopupSeen();
+    EXPECT_TRUE(seen.left >= 0 && seen.top >= 0 && seen.right <= width && seen.bottom <= height)
+        << c.at.x << "," << c.at.y << " -> " << seen.left << "," << seen.top << "," << seen.right
+        << "," << seen.bottom;
+    if (c.align == TPM_CENTERALIGN) EXPECT_EQ((seen.left + seen.right) / 2, c.at.x);
+  }
 }
 
 TEST_F(SystemMenu, CloseInAMessageBoxAnswersAsEscDoes) {
