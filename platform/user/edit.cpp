@@ -363,16 +363,16 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
     case EM_GETSEL:
       return MAKELONG(SelectionStart(s), SelectionEnd(s));
     case EM_SETSEL: {
-      // Either end beyond the text stands at its end, one inside a character at its start; a
-      // start of -1 removes the selection.
+      // The two ends are unsigned 16-bit positions: one beyond the text (0xEFFF, or an end of
+      // -1) stands at its end, one inside a character at its start; a start of -1 (0xFFFF)
+      // removes the selection and leaves the caret where it is.
       const std::string& text = window->text;
-      int start = static_cast<short>(LOWORD(lParam));
-      int end = static_cast<short>(HIWORD(lParam));
-      if (start < 0) {
+      WORD start = LOWORD(lParam), end = HIWORD(lParam);
+      if (start == 0xFFFF) {
         s.anchor = s.caret;
       } else {
-        s.anchor = CharacterBoundary(text, static_cast<std::size_t>(start));
-        s.caret = end < 0 ? text.size() : CharacterBoundary(text, static_cast<std::size_t>(end));
+        s.anchor = CharacterBoundary(text, start);
+        s.caret = CharacterBoundary(text, end);
       }
       Changed(handle, s);
       return 0;

@@ -154,9 +154,18 @@ TEST_F(EditControl, LimitSelectionMessagesAndNotifications) {
   int notifications = 0;
   for (const std::string& entry : Log()) notifications += entry == "Main:COMMAND 102";
   EXPECT_EQ(notifications, 2 * 12 + 1) << "EN_UPDATE and EN_CHANGE per character, EN_MAXTEXT once";
-  // EM_SETSEL with an end beyond the text puts the caret at its end.
-  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0xEFFF, 0xEFFF));
-  EXPECT_EQ(Selection(edit), std::make_pair(12, 12));
+  // EM_SETSEL with ends beyond the text puts the caret at its end (End in the Find panel); a
+  // start of -1 only removes the selection.
+  struct SetSel {
+    WORD start, end;
+    std::pair<int, int> want;
+  } setSels[] = {
+      {0, 0, {0, 0}}, {0xEFFF, 0xEFFF, {12, 12}}, {0, 0xFFFF, {0, 12}}, {0xFFFF, 3, {12, 12}}, {3, 0x7FFF, {3, 12}},
+  };
+  for (const SetSel& set : setSels) {
+    SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(set.start, set.end));
+    EXPECT_EQ(Selection(edit), set.want) << std::hex << set.start << " " << set.end;
+  }
   SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(2, 5));
   EXPECT_EQ(Selection(edit), std::make_pair(2, 5));
   SendMessage(edit, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("z"));
