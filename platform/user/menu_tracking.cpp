@@ -233,11 +233,11 @@ void ShowPopup(Tracker& tracker, HMENU popup, POINT at, bool selectFirst) {
   tracker.popup = popup;
   SIZE size{0, 0};
   PopupItemRects(popup, &size);
+  int width = size.cx, height = size.cy;
   int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
-  int x = std::clamp(static_cast<int>(at.x), 0, std::max(0, screenWidth - static_cast<int>(size.cx)));
-  int y = at.y;
-  if (y + size.cy > screenHeight) y = std::max(0, std::min(static_cast<int>(at.y) - static_cast<int>(size.cy),
-                                                           screenHeight - static_cast<int>(size.cy)));
+  int x = std::clamp(static_cast<int>(at.x), 0, std::max(0, screenWidth - width));
+  int y = at.y + height > screenHeight ? at.y - height : at.y;
+  y = std::clamp(y, 0, std::max(0, screenHeight - height));
   tracker.popupWindow = CreateWindowEx(0, kPopupClassName, "", WS_POPUP | WS_BORDER, x, y, size.cx,
                                        size.cy, tracker.owner, nullptr, nullptr, nullptr);
   ShowWindow(tracker.popupWindow, SW_SHOWNA);
@@ -384,17 +384,24 @@ bool OnOwnersSystemBox(const Tracker& tracker, POINT point) {
   return CaptionBoxAt(*owner, {point.x - owner->rect.left, point.y - owner->rect.top}) == HTSYSMENU;
 }
 
-// A press on the system box: soon after the press that opened the system menu it is a double
-// click and chooses Close; else it closes the menu again. Returns true when it was on the box.
+// A press on the system box: soon after an earlier press there it is a double click and chooses
+// Close; else it closes the system menu when that is open, and opens it when not. Returns true
+// when the press was on the box.
 bool HandleSystemBoxPress(Tracker& tracker, const MSG& message) {
   if (!OnOwnersSystemBox(tracker, message.pt)) return false;
   bool doubleClick = message.message == WM_NCLBUTTONDBLCLK ||
                      (tracker.systemPressed && message.time - tracker.systemPressTime <= kDoubleClickTime);
-  tracker.done = true;
+  tracker.systemPressed = true;
+  tracker.systemPressTime = message.time;
   if (doubleClick) {
+    tracker.done = true;
     tracker.chosen = SC_CLOSE;
     tracker.haveChoice = true;
     tracker.chosenSystem = true;
+  } else if (OnSystemBox(tracker) && tracker.popupWindow) {
+    tracker.done = true;
+  } else {
+    ActivateBarItem(tracker, kSystemMenuPosition, true);
   }
   return true;
 }

@@ -264,6 +264,14 @@ TEST_F(SystemMenu, LeftAndRightWalkBetweenTheBarAndTheSystemMenu) {
     std::erase(chosen, "main:SYSCOMMAND F100");  // SC_KEYMENU, which starts the tracking
     EXPECT_EQ(chosen, c.chosen) << c.script;
   }
+  // A press on the system box while a bar popup is open switches to the system menu.
+  Log().clear();
+  Press({'F'}, true);
+  platform::PostMouseClick(Middle(main, kSystemBox), platform::MouseAction::Click);
+  Press({'N'});
+  usertest::PumpMessages();
+  EXPECT_EQ(Only({"INITMENUPOPUP", "SYSCOMMAND F020"}),
+            (Sequence{"main:INITMENUPOPUP", "main:INITMENUPOPUP system", "main:SYSCOMMAND F020"}));
   // WM_INITMENU comes once for each of the two menus a tracking reaches.
   Run("key Alt+F\nkey Left\nkey Left\nkey Left\nkey Esc\nkey Esc\n");
   EXPECT_EQ(Only({"INITMENU"}), (Sequence{"main:INITMENU", "main:INITMENU"}));
