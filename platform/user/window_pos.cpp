@@ -91,7 +91,6 @@ BOOL ShowWindow(HWND handle, int command) {
   bool show = command != SW_HIDE;
   bool activate = !window->IsChild() && show && command != SW_SHOWNOACTIVATE &&
                   command != SW_SHOWNA && command != SW_SHOWMINNOACTIVE;
-  WPARAM stateBefore = SizeCode(*window);
   // The new state, and the rectangle it takes: maximizing remembers the normal rectangle and
   // fills the screen; leaving the maximized state gives that rectangle back.
   std::optional<RECT> target;
@@ -120,21 +119,11 @@ BOOL ShowWindow(HWND handle, int command) {
     default:
       break;
   }
-  bool resized = target && (target->right - target->left != window->rect.right - window->rect.left ||
-                            target->bottom - target->top != window->rect.bottom - window->rect.top);
   if (target) {
     SetWindowPos(handle, nullptr, target->left, target->top, target->right - target->left,
                  target->bottom - target->top, SWP_NOZORDER | SWP_NOACTIVATE);
     if (!(window = FindWindowObject(handle))) return wasVisible;
     window->frameDirty = true;  // the maximize box shows the other arrows
-  }
-  // A change of state that resized nothing (WM_SIZE came with the resizing) still tells the
-  // window.
-  if (SizeCode(*window) != stateBefore && !resized) {
-    RECT client;
-    GetClientRect(handle, &client);
-    SendMessage(handle, WM_SIZE, SizeCode(*window), MAKELPARAM(client.right, client.bottom));
-    if (!(window = FindWindowObject(handle))) return wasVisible;
   }
   if (show != wasVisible) {
     SendMessage(handle, WM_SHOWWINDOW, show, 0);

@@ -228,8 +228,10 @@ HWND GetDesktopWindow();
 // activated unless COMMAND says otherwise. Maximizing (SW_SHOWMAXIMIZED, SW_MAXIMIZE) remembers
 // the window's rectangle and makes it fill the screen (a child: its parent's client area);
 // SW_RESTORE gives a maximized window that rectangle back and a minimized one its state before
-// (maximized or normal); SW_SHOWNORMAL always ends in the normal rectangle. A change of state
-// sends WM_SIZE with SIZE_MINIMIZED, SIZE_MAXIMIZED or SIZE_RESTORED. Returns TRUE when the
+// (maximized or normal); SW_SHOWNORMAL always ends in the normal rectangle. WM_SIZE comes when
+// the size changes, with SIZE_MAXIMIZED, SIZE_MINIMIZED or SIZE_RESTORED for the new state (a
+// minimized window keeps its rectangle, so minimizing and restoring it send none here; the
+// display backend tells the window when the host minimized or restored it). Returns TRUE when the
 // window was visible before.
 BOOL ShowWindow(HWND window, int command);
 // Sends WM_PAINT to WINDOW at once when it has an update region. Returns FALSE for a bad handle.
