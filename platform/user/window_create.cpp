@@ -64,6 +64,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
   made->procedure = windowClass->info.lpfnWndProc;
   made->instance = instance;
   made->style = style & ~WS_VISIBLE;
+  // An overlapped window always has a caption, whatever its style asks for.
+  if (!(style & (WS_CHILD | WS_POPUP))) made->style |= WS_CAPTION;
   made->exStyle = exStyle;
   made->extraBytes.assign(windowClass->info.cbWndExtra, 0);
   if (child) {

@@ -69,7 +69,10 @@ TEST_F(Focus, ClicksActivateAndReachOnlyEnabledWindows) {
   HWND other = Make("other", WS_OVERLAPPED | WS_VISIBLE, nullptr, 0, {400, 0, 500, 100});
   usertest::PumpMessages();
   Log().clear();
-  ASSERT_TRUE(platform::PostMouseClick({20, 15}, platform::MouseAction::DoubleClick));
+  RECT buttonRect;
+  GetWindowRect(button, &buttonRect);
+  const POINT onButton{buttonRect.left + 10, buttonRect.top + 5};
+  ASSERT_TRUE(platform::PostMouseClick(onButton, platform::MouseAction::DoubleClick));
   usertest::PumpMessages();
   EXPECT_EQ(GetActiveWindow(), main);
   Sequence clicks;
@@ -79,7 +82,7 @@ TEST_F(Focus, ClicksActivateAndReachOnlyEnabledWindows) {
   EXPECT_EQ(clicks, (Sequence{"button:LBUTTONDOWN", "button:LBUTTONUP", "button:LBUTTONDBLCLK",
                               "button:LBUTTONUP"}));
   EnableWindow(button, FALSE);
-  EXPECT_FALSE(platform::PostMouseClick({20, 15}, platform::MouseAction::Click));
+  EXPECT_FALSE(platform::PostMouseClick(onButton, platform::MouseAction::Click));
   EXPECT_FALSE(platform::PostMouseClick({350, 300}, platform::MouseAction::Click)) << "nothing there";
   (void)other;
 }

@@ -26,6 +26,29 @@ TEST_F(WindowLifecycle, CreatingAVisibleTopLevelWindowSendsCreationShowAndActiva
   EXPECT_STREQ(title, "main");
 }
 
+TEST_F(WindowLifecycle, OverlappedWindowsAlwaysHaveACaption) {
+  const struct {
+    DWORD style;
+    bool caption;
+  } kCases[] = {
+      {WS_OVERLAPPED, true},
+      {WS_OVERLAPPED | WS_VSCROLL | WS_THICKFRAME | WS_MAXIMIZEBOX, true},
+      {WS_POPUP, false},
+      {WS_POPUP | WS_BORDER, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.style);
+    HWND window = Make("window", c.style);
+    EXPECT_EQ((GetWindowLong(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION, c.caption);
+    RECT frame, client;
+    GetWindowRect(window, &frame);
+    GetClientRect(window, &client);
+    EXPECT_EQ(frame.bottom - frame.top - client.bottom >= GetSystemMetrics(SM_CYCAPTION),
+              c.caption);
+    DestroyWindow(window);
+  }
+}
+
 TEST_F(WindowLifecycle, ChildCreationNotifiesTheParent) {
   HWND main = Make("main", WS_OVERLAPPED);
   Log().clear();
