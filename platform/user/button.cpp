@@ -213,21 +213,16 @@ LRESULT CALLBACK ButtonProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
       if (IsRadioKind(kind)) return DLGC_BUTTON | DLGC_RADIOBUTTON;
       if (kind == BS_GROUPBOX) return DLGC_STATIC;
       return DLGC_BUTTON;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(handle, &paint);
-      Paint(handle, dc);
-      EndPaint(handle, &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(handle, Paint);
     case WM_ERASEBKGND:
       return 1;  // painted whole by WM_PAINT
     case WM_SETFONT:
-      state.font = reinterpret_cast<HFONT>(static_cast<std::uintptr_t>(wParam));
+      state.font = FontOfMessage(wParam);
       if (lParam) Repaint(handle);
       return 0;
     case WM_GETFONT:
-      return static_cast<LRESULT>(reinterpret_cast<std::uintptr_t>(state.font));
+      return FontAnswer(state.font);
     case WM_SETTEXT:
     case WM_ENABLE: {
       LRESULT result = DefWindowProc(handle, message, wParam, lParam);

@@ -215,17 +215,12 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
     }
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(handle, &paint);
-      PaintField(handle, dc);
-      EndPaint(handle, &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(handle, PaintField);
     case WM_ERASEBKGND:
       return 1;
     case WM_SETFONT:
-      s.font = reinterpret_cast<HFONT>(static_cast<std::uintptr_t>(wParam));
+      s.font = FontOfMessage(wParam);
       if (!OwnerDrawn(*window)) {
         s.itemHeight = 0;
         Measure(handle, s);
@@ -235,7 +230,7 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
       InvalidateRect(handle, nullptr, TRUE);
       return 0;
     case WM_GETFONT:
-      return static_cast<LRESULT>(reinterpret_cast<std::uintptr_t>(s.font));
+      return FontAnswer(s.font);
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH: {
       // The text of a drop-down list is the selected item's.

@@ -36,6 +36,20 @@ HFONT FontOrSystem(HFONT font) {
   return font && FindGdiObject(font) ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
 }
 
+HFONT FontOfMessage(WPARAM wParam) {
+  return reinterpret_cast<HFONT>(static_cast<std::uintptr_t>(wParam));
+}
+
+LRESULT FontAnswer(HFONT font) { return static_cast<LRESULT>(reinterpret_cast<std::uintptr_t>(font)); }
+
+LRESULT PaintControl(HWND handle, void (*paint)(HWND handle, HDC dc)) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(handle, &ps);
+  paint(handle, dc);
+  EndPaint(handle, &ps);
+  return 0;
+}
+
 void DrawEdge3d(HDC dc, RECT* rect, bool sunken) {
   HBRUSH light = CreateSolidBrush(GetSysColor(COLOR_BTNHIGHLIGHT));
   HBRUSH dark = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));

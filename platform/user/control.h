@@ -27,6 +27,13 @@ void NotifyParent(HWND control, WORD code);
 
 // The font a control draws with: FONT when set, else the system font.
 HFONT FontOrSystem(HFONT font);
+// The font handle that WM_SETFONT carries in WPARAM, and FONT as the answer to WM_GETFONT.
+HFONT FontOfMessage(WPARAM wParam);
+LRESULT FontAnswer(HFONT font);
+
+// A control's WM_PAINT: calls PAINT with HANDLE and the device context between BeginPaint and
+// EndPaint. Returns 0, the message's answer.
+LRESULT PaintControl(HWND handle, void (*paint)(HWND handle, HDC dc));
 
 // Draws the classic raised or sunken edge inside RECT: light top-left, dark bottom-right (or the
 // other way round when SUNKEN). Leaves RECT shrunk by the edge.

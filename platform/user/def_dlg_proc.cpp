@@ -50,10 +50,10 @@ LRESULT DefDlgProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITDIALOG:
       return TRUE;
     case WM_SETFONT:
-      if (state) state->font = reinterpret_cast<HFONT>(static_cast<std::uintptr_t>(wParam));
+      if (state) state->font = FontOfMessage(wParam);
       return 0;
     case WM_GETFONT:
-      return state ? static_cast<LRESULT>(reinterpret_cast<std::uintptr_t>(state->font)) : 0;
+      return state ? FontAnswer(state->font) : 0;
     case WM_ERASEBKGND: {
       HDC dc = reinterpret_cast<HDC>(static_cast<std::uintptr_t>(wParam));
       HBRUSH brush = ControlColors(handle, dc, CTLCOLOR_DLG);

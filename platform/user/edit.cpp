@@ -289,21 +289,16 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_GETDLGCODE:
       return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(handle, &paint);
-      Paint(handle, dc);
-      EndPaint(handle, &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(handle, Paint);
     case WM_ERASEBKGND:
       return 1;
     case WM_SETFONT:
-      s.font = reinterpret_cast<HFONT>(static_cast<std::uintptr_t>(wParam));
+      s.font = FontOfMessage(wParam);
       if (lParam) InvalidateRect(handle, nullptr, TRUE);
       return 0;
     case WM_GETFONT:
-      return static_cast<LRESULT>(reinterpret_cast<std::uintptr_t>(s.font));
+      return FontAnswer(s.font);
     case WM_SETTEXT: {
       std::string text = Converted(*window, lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
       text.resize(CharacterBoundary(text, s.limit));

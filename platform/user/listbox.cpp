@@ -178,23 +178,18 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
       return 0;
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(handle, &paint);
-      Paint(handle, dc);
-      EndPaint(handle, &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(handle, Paint);
     case WM_ERASEBKGND:
       return 1;
     case WM_SETFONT:
-      s.font = reinterpret_cast<HFONT>(static_cast<std::uintptr_t>(wParam));
+      s.font = FontOfMessage(wParam);
       if (!OwnerDrawn(*window)) s.itemHeight = 0;
       MeasureWidest(handle, s);
       UpdateScrolling(handle, s);
       return 0;
     case WM_GETFONT:
-      return static_cast<LRESULT>(reinterpret_cast<std::uintptr_t>(s.font));
+      return FontAnswer(s.font);
     case WM_SIZE:
       UpdateScrolling(handle, s);
       return 0;

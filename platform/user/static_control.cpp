@@ -80,21 +80,16 @@ LRESULT CALLBACK StaticWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
       return 0;
     case WM_GETDLGCODE:
       return DLGC_STATIC;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(handle, &paint);
-      Paint(handle, dc);
-      EndPaint(handle, &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(handle, Paint);
     case WM_ERASEBKGND:
       return 1;
     case WM_SETFONT:
-      state.font = reinterpret_cast<HFONT>(static_cast<std::uintptr_t>(wParam));
+      state.font = FontOfMessage(wParam);
       if (lParam) InvalidateRect(handle, nullptr, TRUE);
       return 0;
     case WM_GETFONT:
-      return static_cast<LRESULT>(reinterpret_cast<std::uintptr_t>(state.font));
+      return FontAnswer(state.font);
     case STM_SETICON: {
       HICON previous = state.icon;
       state.icon = reinterpret_cast<HICON>(static_cast<std::uintptr_t>(wParam));

@@ -11,15 +11,22 @@ namespace {
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 
-// One control of every kind, each with a text of its own, in a dialog of button-face colour.
-platform::DialogTemplate EveryControl() {
+// A visible modal-frame dialog in MS Sans Serif 8, CAPTION, WIDTH by HEIGHT dialog units, without
+// items yet.
+platform::DialogTemplate PlainDialog(const char* caption, int width, int height) {
   platform::DialogTemplate dialog;
   dialog.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_VISIBLE;
-  dialog.width = 260;
-  dialog.height = 150;
-  dialog.caption = "Controls";
+  dialog.width = width;
+  dialog.height = height;
+  dialog.caption = caption;
   dialog.fontSize = 8;
   dialog.fontFace = "MS Sans Serif";
+  return dialog;
+}
+
+// One control of every kind, each with a text of its own, in a dialog of button-face colour.
+platform::DialogTemplate EveryControl() {
+  platform::DialogTemplate dialog = PlainDialog("Controls", 260, 150);
   dialog.items = {
       {"BUTTON", 1, "Push", kChild | BS_PUSHBUTTON, 5, 5, 50, 14},
       {"BUTTON", 2, "Check", kChild | BS_AUTOCHECKBOX, 5, 25, 60, 12},
@@ -164,13 +171,7 @@ TEST_F(ControlDrawing, EveryKindDrawsItsFrameTextAndMark) {
 TEST_F(ControlDrawing, ControlsInsideAGroupBoxStayVisible) {
   // The button comes first in the template, so the group box paints after it, as in a panel
   // whose Reset button sits inside its Ranges box.
-  platform::DialogTemplate dialog;
-  dialog.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_VISIBLE;
-  dialog.width = 160;
-  dialog.height = 100;
-  dialog.caption = "Boxed";
-  dialog.fontSize = 8;
-  dialog.fontFace = "MS Sans Serif";
+  platform::DialogTemplate dialog = PlainDialog("Boxed", 160, 100);
   dialog.items = {
       {"BUTTON", 1, "Inside", kChild | BS_PUSHBUTTON, 40, 40, 50, 14},
       {"BUTTON", 2, "Ranges", kChild | BS_GROUPBOX, 5, 5, 140, 80},
