@@ -205,6 +205,11 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
     return reply.result;
   }
   switch (message) {
+    case WM_NCCREATE:
+      // The scroll bar styles are meant for the dropped list, which takes a bar when its items
+      // do not fit; the closed field never shows one.
+      window->style &= ~(WS_VSCROLL | WS_HSCROLL);
+      return DefWindowProc(handle, message, wParam, lParam);
     case WM_CREATE: {
       // The control is as high as its selection field; the template's height is for the list.
       Measure(handle, s);

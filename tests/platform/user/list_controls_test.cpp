@@ -366,6 +366,13 @@ TEST_F(RecordedControls, OwnerDrawnComboBoxDrawsItsFieldAndList) {
             (std::vector<std::string>{"draw 1 select - 2", "draw 2 select S 0"}));
 }
 
+TEST_F(ListControls, AComboBoxLeavesItsScrollBarToTheDroppedList) {
+  RECT plain, scrolled;
+  GetClientRect(Control("ComboBox", CBS_DROPDOWNLIST, 301), &plain);
+  GetClientRect(Control("ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL, 302), &scrolled);
+  EXPECT_TRUE(EqualRect(&plain, &scrolled)) << "the closed field drew a scroll bar of its own";
+}
+
 TEST_F(ListControls, DroppedListScrollsToItsItemsAndTheFieldTextIsTheSelection) {
   HWND combo = Control("ComboBox", CBS_DROPDOWNLIST, 301, 120);
   char size[8];
