@@ -171,6 +171,12 @@ LRESULT CALLBACK DropListProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
         default: break;
       }
       return 0;
+    case WM_MOUSEMOVE: {
+      // The mark follows the pointer over the list.
+      int index = s.dropTop + static_cast<short>(HIWORD(lParam)) / std::max(s.itemHeight, 1);
+      if (s.content.items.Valid(index) && index != s.highlight) MoveHighlight(combo, s, index);
+      return 0;
+    }
     case WM_LBUTTONUP: {
       int index = s.dropTop + static_cast<short>(HIWORD(lParam)) / std::max(s.itemHeight, 1);
       if (s.content.items.Valid(index)) Select(combo, s, index, true);

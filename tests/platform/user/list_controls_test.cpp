@@ -366,6 +366,24 @@ TEST_F(RecordedControls, OwnerDrawnComboBoxDrawsItsFieldAndList) {
             (std::vector<std::string>{"draw 1 select - 2", "draw 2 select S 0"}));
 }
 
+TEST_F(ListControls, TheDroppedListMarkFollowsThePointerAndEnterTakesIt) {
+  HWND combo = Control("ComboBox", CBS_DROPDOWNLIST, 301, 120);
+  for (const char* item : {"alpha", "beta", "gamma"})
+    SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+  SendMessage(combo, CB_SETCURSEL, 0, 0);
+  SetFocus(combo);
+  ASSERT_EQ(RunScript("key F4\n"), 0);
+  RECT frame, list;
+  GetWindowRect(combo, &frame);
+  HWND dropped = WindowFromPoint({frame.left + 10, frame.bottom + 4});
+  ASSERT_NE(dropped, combo);
+  GetWindowRect(dropped, &list);
+  int row = (list.bottom - list.top - 2) / 3;
+  ASSERT_TRUE(platform::PostMouseEvent({list.left + 10, list.top + 1 + 2 * row + row / 2}, WM_MOUSEMOVE));
+  ASSERT_EQ(RunScript("key Enter\n"), 0);
+  EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 2);
+}
+
 TEST_F(ListControls, AComboBoxLeavesItsScrollBarToTheDroppedList) {
   RECT plain, scrolled;
   GetClientRect(Control("ComboBox", CBS_DROPDOWNLIST, 301), &plain);
