@@ -141,8 +141,16 @@ void WindowChanged(HWND handle) {
   }
   HostWindow& host = found->second;
   SDL_SetWindowTitle(host.window, title.c_str());
-  // While the window manager holds the window minimized or maximized, it owns the geometry.
-  bool managed = SDL_GetWindowFlags(host.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED);
+  // Our maximized state is the host's. While the window manager holds the host window
+  // minimized or maximized it chooses the geometry; otherwise (also when there is no window
+  // manager to maximize it) the host window takes ours.
+  Uint32 hostState = SDL_GetWindowFlags(host.window);
+  if (window->zoomed && !window->iconic && !(hostState & SDL_WINDOW_MAXIMIZED))
+    SDL_MaximizeWindow(host.window);
+  else if (!window->zoomed && !window->iconic && (hostState & SDL_WINDOW_MAXIMIZED))
+    SDL_RestoreWindow(host.window);
+  bool managed = window->iconic || (SDL_GetWindowFlags(host.window) &
+                                    (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED));
   if (!managed && wanted != host.geometry) {
     host.geometry = wanted;
     SDL_SetWindowSize(host.window, wanted.width, wanted.height);
@@ -173,30 +181,37 @@ void FollowHostGeometry(HWND handle) {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The window manager minimized, maximized or restored HANDLE's host window: our window takes the
-// same state (WM_SIZE tells the window which) and the host's geometry.
-void FollowHostState(HWND handle, Uint8 event) {
+// Tells HANDLE its new state with WM_SIZE: minimizing and restoring keep our rectangle, so no
+// resizing says it.
+void SendStateSize(HWND handle) {
+  Window* window = FindWindowObject(handle);
+  if (!window) return;
   RECT client;
+  GetClientRect(handle, &client);
+  SendMessage(handle, WM_SIZE, SizeCode(*window), MAKELPARAM(client.right, client.bottom));
+}
+
+// The window manager minimized, maximized or restored HANDLE's host window: our window takes the
+// same state and the host's geometry, with WM_SIZE and its code.
+void FollowHostState(HWND handle, Uint8 event) {
   switch (event) {
     case SDL_WINDOWEVENT_MINIMIZED:
       if (IsIconic(handle)) return;
       ShowWindow(handle, SW_SHOWMINNOACTIVE);
-      GetClientRect(handle, &client);
-      SendMessage(handle, WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(client.right, client.bottom));
+      SendStateSize(handle);
       return;
     case SDL_WINDOWEVENT_MAXIMIZED:
-      ShowWindow(handle, SW_SHOWMAXIMIZED);
+      if (!IsZoomed(handle)) ShowWindow(handle, SW_SHOWMAXIMIZED);
       FollowHostGeometry(handle);
       return;
     case SDL_WINDOWEVENT_RESTORED: {
       bool wasIconic = IsIconic(handle);
-      ShowWindow(handle, SW_RESTORE);
+      if (wasIconic || IsZoomed(handle)) ShowWindow(handle, SW_RESTORE);
       FollowHostGeometry(handle);
-      if (wasIconic && IsWindow(handle)) {
-        GetClientRect(handle, &client);
-        SendMessage(handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
-        InvalidateRect(handle, nullptr, TRUE);
-      }
+      if (!wasIconic || !IsWindow(handle)) return;
+      SendStateSize(handle);
+      // The host shows the window again: it gets our pixels afresh.
+      InvalidateRect(handle, nullptr, TRUE);
       return;
     }
     default:

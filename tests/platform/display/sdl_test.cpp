@@ -1,23 +1,34 @@
-// End to end under Xvfb: a window of ours is a host window that xdotool finds by its title, and
-// keys typed at it by xdotool arrive as characters.
+// The SDL backend under Xvfb: host windows found by title take typed keys; host moves and sizes
+// made with xdotool are followed (and not handed back); host state, wheel, right button and key
+// events pushed into SDL's queue arrive as our messages; the caret blinks on the host window
+// alone. One X server serves the whole suite, because SDL keeps its display connection for the
+// life of the process. Skipped when Xvfb or xdotool is missing.
+#include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/display/display.h"
+#include "platform/display/window_dump.h"
+#include "platform/user/caret.h"
+#include "platform/user/message_queue.h"
 #include "tests/support/window_recorder.h"
 
 namespace {
 
 using usertest::Log;
+using Sequence = std::vector<std::string>;
 
 bool Installed(const char* program) {
   std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
@@ -35,65 +46,432 @@ std::string Output(const std::string& command) {
   return out;
 }
 
+// Key and character messages as "KEYDOWN 0x37", "KEYDOWN 0x42 again" (previous-state bit set)
+// and "CHAR /", for the window that records them.
+std::vector<std::string>& KeyLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+LRESULT CALLBACK KeyRecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  char entry[48];
+  if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
+    std::snprintf(entry, sizeof entry, "%s 0x%02X%s", message == WM_KEYDOWN ? "KEYDOWN" : "SYSKEYDOWN",
+                  static_cast<unsigned>(wParam), (lParam & (1L << 30)) ? " again" : "");
+    KeyLog().push_back(entry);
+  } else if (message == WM_CHAR || message == WM_SYSCHAR) {
+    std::snprintf(entry, sizeof entry, "%s %c", message == WM_CHAR ? "CHAR" : "SYSCHAR",
+                  static_cast<char>(wParam));
+    KeyLog().push_back(entry);
+  }
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+// The WM_SIZE codes a window received.
+std::vector<WPARAM>& SizeCodes() {
+  static std::vector<WPARAM> codes;
+  return codes;
+}
+
+LRESULT CALLBACK SizeRecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SIZE) SizeCodes().push_back(wParam);
+  return usertest::RecordingProc(window, message, wParam, lParam);
+}
+
 class SdlUnderXvfb : public usertest::WindowTest {
  protected:
-  void SetUp() override {
-    if (!Installed("Xvfb") || !Installed("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
-    display_ = 90 + getpid() % 100;
+  static void SetUpTestSuite() {
+    if (!Installed("Xvfb") || !Installed("xdotool")) return;
+    int fds[2];
+    if (pipe(fds) != 0) return;
     server_ = fork();
     if (server_ == 0) {
-      std::string name = ":" + std::to_string(display_);
-      execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
+      close(fds[0]);
+      std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+             "tcp", static_cast<char*>(nullptr));
       _exit(127);
     }
-    std::string socket = "/tmp/.X11-unix/X" + std::to_string(display_);
-    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    setenv("DISPLAY", (":" + std::to_string(display_)).c_str(), 1);
+    close(fds[1]);
+    char number[16] = "";
+    ssize_t count = read(fds[0], number, sizeof number - 1);
+    close(fds[0]);
+    if (count > 0) display_ = ":" + std::string(number, count - (number[count - 1] == '\n'));
+  }
+  static void TearDownTestSuite() {
+    // SDL keeps its connection (closing it would unload the X libraries under the leak
+    // checker); nothing uses it after the suite.
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+    server_ = -1;
+  }
+
+  void SetUp() override {
+    if (display_.empty()) GTEST_SKIP() << "Xvfb or xdotool is not installed, or Xvfb did not start";
+    setenv("DISPLAY", display_.c_str(), 1);
     setenv("TRAWLER_DISPLAY", "sdl", 1);
     platform::ResetDisplayForTests();
+    ASSERT_STREQ(platform::ActiveDisplay().name, "sdl");
+    KeyLog().clear();
+    SizeCodes().clear();
   }
   void TearDown() override {
-    if (server_ <= 0) return;
     platform::ResetWindowManagerForTests();
     unsetenv("DISPLAY");
     setenv("TRAWLER_DISPLAY", "headless", 1);
     platform::ResetDisplayForTests();
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
   }
 
-  // Handles input for up to a second, until WANTED characters arrived.
-  std::string Characters(std::size_t wanted) {
-    std::string typed;
-    for (int round = 0; round < 100 && typed.size() < wanted; ++round) {
-      MSG message;
-      while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_CHAR) typed += static_cast<char>(message.wParam);
-        TranslateMessage(&message);
-        DispatchMessage(&message);
-      }
+  // Handles input for up to two seconds, until DONE says so; returns DONE's last answer.
+  static bool PumpUntil(const std::function<bool()>& done) {
+    for (int round = 0; round < 200; ++round) {
+      usertest::PumpMessages();
+      if (done()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return typed;
+    return false;
   }
 
-  int display_ = 0;
-  pid_t server_ = -1;
+  // Runs xdotool with ARGUMENTS on the test's display; its standard output.
+  static std::string Xdotool(const std::string& arguments) {
+    return Output("DISPLAY=" + display_ + " timeout 10 xdotool " + arguments);
+  }
+
+  // The X window id of our host window titled TITLE.
+  static std::string XWindowTitled(const std::string& title) {
+    std::string id = Xdotool("search --sync --name '" + title + "'");
+    return id.substr(0, id.find('\n'));
+  }
+
+  // The SDL window titled TITLE, or null.
+  static SDL_Window* HostTitled(const std::string& title) {
+    for (Uint32 id = 1; id < 1000; ++id)
+      if (SDL_Window* host = SDL_GetWindowFromID(id); host && title == SDL_GetWindowTitle(host))
+        return host;
+    return nullptr;
+  }
+
+  // POINT (our screen pixels) in the coordinates of host window HOST.
+  static POINT OnHost(SDL_Window* host, POINT point) {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(host, &x, &y);
+    return {point.x - x, point.y - y};
+  }
+
+  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+  static SDL_Event WindowEvent(SDL_Window* host, Uint8 kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(host);
+    event.window.event = kind;
+    return event;
+  }
+
+  inline static pid_t server_ = -1;
+  inline static std::string display_;
 };
 
 TEST_F(SdlUnderXvfb, HostWindowIsFoundByTitleAndTakesTypedKeys) {
-  ASSERT_STREQ(platform::ActiveDisplay().name, "sdl");
   HWND main = Make("Trawler End To End", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
                    nullptr, 0, {20, 20, 320, 220});
   usertest::PumpMessages();
-  std::string id = Output("timeout 10 xdotool search --sync --name 'Trawler End To End'");
+  std::string id = XWindowTitled("Trawler End To End");
   ASSERT_FALSE(id.empty()) << "xdotool did not find the window";
-  id = id.substr(0, id.find('\n'));
-  Output("xdotool windowfocus --sync " + id + " && xdotool type --delay 20 'abc'");
-  EXPECT_EQ(Characters(3), "abc");
+  Output("DISPLAY=" + display_ + " xdotool windowfocus --sync " + id +
+         " && DISPLAY=" + display_ + " xdotool type --delay 20 'abc'");
+  auto characters = [] {
+    return std::count(Log().begin(), Log().end(), "Trawler End To End:CHAR");
+  };
+  PumpUntil([&] { return characters() >= 3; });
+  EXPECT_EQ(characters(), 3);
   EXPECT_EQ(GetFocus(), main);
+}
+
+TEST_F(SdlUnderXvfb, HostMovesAndSizesAreFollowedAndNotHandedBack) {
+  const std::string title = "Trawler Geometry";
+  HWND main = Make(title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE,
+                   nullptr, 0, {40, 40, 340, 260});
+  usertest::PumpMessages();
+  std::string id = XWindowTitled(title);
+  ASSERT_FALSE(id.empty());
+  SDL_Window* host = HostTitled(title);
+  ASSERT_NE(host, nullptr);
+  int hostX = 0, hostY = 0;
+  SDL_GetWindowPosition(host, &hostX, &hostY);
+  RECT before;
+  GetWindowRect(main, &before);
+
+  Log().clear();
+  Xdotool("windowmove --sync " + id + " " + std::to_string(hostX + 37) + " " + std::to_string(hostY + 23));
+  RECT moved{before.left + 37, before.top + 23, before.right + 37, before.bottom + 23};
+  RECT now{};
+  EXPECT_TRUE(PumpUntil([&] {
+    GetWindowRect(main, &now);
+    return EqualRect(&now, &moved);
+  })) << now.left << "," << now.top << " " << now.right << "," << now.bottom;
+  EXPECT_NE(std::find(Log().begin(), Log().end(), title + ":MOVE"), Log().end());
+  EXPECT_EQ(std::find(Log().begin(), Log().end(), title + ":SIZE"), Log().end());
+
+  Log().clear();
+  int width = 0, height = 0;
+  SDL_GetWindowSize(host, &width, &height);
+  Xdotool("windowsize --sync " + id + " " + std::to_string(width + 40) + " " + std::to_string(height + 30));
+  RECT sized{moved.left, moved.top, moved.right + 40, moved.bottom + 30};
+  EXPECT_TRUE(PumpUntil([&] {
+    GetWindowRect(main, &now);
+    return EqualRect(&now, &sized);
+  })) << now.left << "," << now.top << " " << now.right << "," << now.bottom;
+  EXPECT_NE(std::find(Log().begin(), Log().end(), title + ":SIZE"), Log().end());
+  EXPECT_NE(std::find(Log().begin(), Log().end(), title + ":PAINT"), Log().end()) << "repainted";
+  cairo_surface_t* surface = platform::FindWindowObject(main)->surface;
+  EXPECT_EQ(cairo_image_surface_get_width(surface), sized.right - sized.left);
+  EXPECT_EQ(cairo_image_surface_get_height(surface), sized.bottom - sized.top);
+
+  // The host keeps the geometry xdotool gave it: nothing was handed back as a new move.
+  PumpUntil([] { return false; });
+  std::istringstream geometry(Xdotool("getwindowgeometry --shell " + id));
+  std::string line, expectedX = "X=" + std::to_string(hostX + 37),
+                    expectedWidth = "WIDTH=" + std::to_string(width + 40);
+  bool sawX = false, sawWidth = false;
+  while (std::getline(geometry, line)) {
+    sawX |= line == expectedX;
+    sawWidth |= line == expectedWidth;
+  }
+  EXPECT_TRUE(sawX && sawWidth) << Xdotool("getwindowgeometry --shell " + id);
+  std::ostringstream rect;
+  rect << "\"rect\": [" << sized.left << ", " << sized.top << ", " << sized.right << ", " << sized.bottom << "]";
+  EXPECT_NE(platform::DumpWindowsAsJson().find(rect.str()), std::string::npos) << rect.str();
+}
+
+TEST_F(SdlUnderXvfb, MinimizedAndRestoredHostWindowsTakeOurStateAndSizeCode) {
+  const std::string title = "Trawler State";
+  HWND main = Make(title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE,
+                   nullptr, 0, {40, 40, 340, 260});
+  SubclassWindow(main, SizeRecordingProc);
+  usertest::PumpMessages();
+  SDL_Window* host = HostTitled(title);
+  ASSERT_NE(host, nullptr);
+  RECT before;
+  GetWindowRect(main, &before);
+
+  Push(WindowEvent(host, SDL_WINDOWEVENT_MINIMIZED));
+  usertest::PumpMessages();
+  EXPECT_TRUE(IsIconic(main));
+  EXPECT_EQ(SizeCodes(), (std::vector<WPARAM>{SIZE_MINIMIZED}));
+
+  Log().clear();
+  Push(WindowEvent(host, SDL_WINDOWEVENT_RESTORED));
+  usertest::PumpMessages();
+  EXPECT_FALSE(IsIconic(main));
+  EXPECT_EQ(SizeCodes(), (std::vector<WPARAM>{SIZE_MINIMIZED, SIZE_RESTORED}));
+  EXPECT_NE(std::find(Log().begin(), Log().end(), title + ":PAINT"), Log().end()) << "repainted";
+  RECT after;
+  GetWindowRect(main, &after);
+  EXPECT_TRUE(EqualRect(&before, &after)) << "the host kept its geometry, and so do we";
+
+  // A second minimize event for a minimized window changes nothing.
+  Push(WindowEvent(host, SDL_WINDOWEVENT_MINIMIZED));
+  Push(WindowEvent(host, SDL_WINDOWEVENT_MINIMIZED));
+  usertest::PumpMessages();
+  EXPECT_EQ(SizeCodes().size(), 3u);
+  Push(WindowEvent(host, SDL_WINDOWEVENT_RESTORED));
+  usertest::PumpMessages();
+
+  // Maximized by the host: our window is zoomed (WM_SIZE says so) and restored again to its
+  // place. There is no window manager here, so the host takes our maximized size from us.
+  SizeCodes().clear();
+  Push(WindowEvent(host, SDL_WINDOWEVENT_MAXIMIZED));
+  usertest::PumpMessages();
+  EXPECT_TRUE(IsZoomed(main));
+  ASSERT_FALSE(SizeCodes().empty());
+  EXPECT_EQ(SizeCodes().front(), static_cast<WPARAM>(SIZE_MAXIMIZED));
+  Push(WindowEvent(host, SDL_WINDOWEVENT_RESTORED));
+  EXPECT_TRUE(PumpUntil([&] {
+    GetWindowRect(main, &after);
+    return !IsZoomed(main) && EqualRect(&before, &after);
+  })) << after.left << "," << after.top << " " << after.right << "," << after.bottom;
+}
+
+TEST_F(SdlUnderXvfb, HostFocusActivatesOurWindow) {
+  HWND first = Make("Trawler First", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, nullptr, 0, {20, 20, 220, 160});
+  HWND second = Make("Trawler Second", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, nullptr, 0, {300, 20, 500, 160});
+  usertest::PumpMessages();
+  ASSERT_EQ(GetActiveWindow(), second);
+  std::string id = XWindowTitled("Trawler First");
+  ASSERT_FALSE(id.empty());
+  Xdotool("windowfocus --sync " + id);
+  EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == first; }));
+}
+
+TEST_F(SdlUnderXvfb, WheelScrollsTheWindowUnderThePointerAndRightClicksArrive) {
+  const std::string title = "Trawler Wheel";
+  HWND main = Make(title, WS_OVERLAPPED | WS_CAPTION | WS_VSCROLL | WS_VISIBLE, nullptr, 0,
+                   {20, 20, 320, 260});
+  HWND child = Make("child", WS_CHILD | WS_VISIBLE, main, 1, {10, 10, 110, 60});
+  usertest::PumpMessages();
+  SDL_Window* host = HostTitled(title);
+  ASSERT_NE(host, nullptr);
+  POINT inChild{20, 20};
+  ClientToScreen(main, &inChild);
+  ASSERT_EQ(WindowFromPoint(inChild), child) << "the child has no scroll bar: its parent scrolls";
+  POINT at = OnHost(host, inChild);
+
+  struct Case {
+    Sint32 y;
+    Uint32 direction;
+    Sequence expected;
+  } cases[] = {
+      {1, SDL_MOUSEWHEEL_NORMAL,
+       {title + ":VSCROLL 0", title + ":VSCROLL 0", title + ":VSCROLL 0", title + ":VSCROLL 8"}},
+      {-1, SDL_MOUSEWHEEL_NORMAL,
+       {title + ":VSCROLL 1", title + ":VSCROLL 1", title + ":VSCROLL 1", title + ":VSCROLL 8"}},
+      {1, SDL_MOUSEWHEEL_FLIPPED,
+       {title + ":VSCROLL 1", title + ":VSCROLL 1", title + ":VSCROLL 1", title + ":VSCROLL 8"}},
+      {0, SDL_MOUSEWHEEL_NORMAL, {}},
+  };
+  for (const Case& c : cases) {
+    Log().clear();
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = SDL_GetWindowID(host);
+    wheel.wheel.y = c.y;
+    wheel.wheel.direction = c.direction;
+    wheel.wheel.mouseX = at.x;
+    wheel.wheel.mouseY = at.y;
+    Push(wheel);
+    usertest::PumpMessages();
+    Sequence scrolls;
+    for (const std::string& entry : Log())
+      if (entry.find("VSCROLL") != std::string::npos) scrolls.push_back(entry);
+    EXPECT_EQ(scrolls, c.expected) << c.y << " " << c.direction;
+  }
+
+  Log().clear();
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event click{};
+    click.type = type;
+    click.button.windowID = SDL_GetWindowID(host);
+    click.button.button = SDL_BUTTON_RIGHT;
+    click.button.clicks = 1;
+    click.button.x = at.x;
+    click.button.y = at.y;
+    Push(click);
+  }
+  usertest::PumpMessages();
+  Sequence buttons;
+  for (const std::string& entry : Log())
+    if (entry.rfind("child:", 0) == 0 && entry.find("020") != std::string::npos) buttons.push_back(entry);
+  EXPECT_EQ(buttons, (Sequence{"child:0x0204", "child:0x0205"})) << "WM_RBUTTONDOWN, WM_RBUTTONUP";
+}
+
+TEST_F(SdlUnderXvfb, KeysTakeTheirCharactersFromTheHostLayout) {
+  WNDCLASS keys{};
+  keys.lpfnWndProc = KeyRecordingProc;
+  keys.lpszClassName = "KeyRecorder";
+  RegisterClass(&keys);
+  HWND main = CreateWindow("KeyRecorder", "Trawler Keys", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE,
+                           20, 20, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  usertest::PumpMessages();
+  SetFocus(main);
+  struct Press {
+    SDL_Keycode key;
+    Uint16 modifiers;
+    const char* text;  // the text the layout made, or null
+    Uint8 repeat;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Press> presses;
+    Sequence expected;
+  } cases[] = {
+      {"a layout's own punctuation (Shift+7 on a German layout)", {{SDLK_7, KMOD_SHIFT, "/", 0}},
+       {"KEYDOWN 0x37", "CHAR /"}},
+      {"an AltGr character: the AltGr key itself is no key of ours", {{SDLK_MODE, 0, nullptr, 0}, {SDLK_q, 0, "@", 0}},
+       {"KEYDOWN 0x51", "CHAR @"}},
+      {"a plain letter arrives once", {{SDLK_a, 0, "a", 0}}, {"KEYDOWN 0x41", "CHAR a"}},
+      {"keypad digit with NumLock", {{SDLK_KP_1, KMOD_NUM, "1", 0}}, {"KEYDOWN 0x61", "CHAR 1"}},
+      {"keypad digit without NumLock is End", {{SDLK_KP_1, 0, nullptr, 0}}, {"KEYDOWN 0x23"}},
+      {"keypad Enter", {{SDLK_KP_ENTER, 0, nullptr, 0}}, {"KEYDOWN 0x0D", "CHAR \r"}},
+      {"F12", {{SDLK_F12, 0, nullptr, 0}}, {"KEYDOWN 0x7B"}},
+      {"a key without a key of ours types its text", {{SDLK_MINUS, 0, "-", 0}}, {"CHAR -"}},
+      {"a held key repeats with the previous-state bit", {{SDLK_b, 0, "b", 0}, {SDLK_b, 0, "b", 1}},
+       {"KEYDOWN 0x42", "CHAR b", "KEYDOWN 0x42 again", "CHAR b"}},
+  };
+  for (const Case& c : cases) {
+    KeyLog().clear();
+    for (const Press& press : c.presses) {
+      SDL_Event down{};
+      down.type = SDL_KEYDOWN;
+      down.key.windowID = SDL_GetWindowID(HostTitled("Trawler Keys"));
+      down.key.keysym.sym = press.key;
+      down.key.keysym.mod = press.modifiers;
+      down.key.repeat = press.repeat;
+      Push(down);
+      if (press.text) {
+        SDL_Event text{};
+        text.type = SDL_TEXTINPUT;
+        text.text.windowID = down.key.windowID;
+        std::strncpy(text.text.text, press.text, sizeof text.text.text - 1);
+        Push(text);
+      }
+    }
+    for (auto press = c.presses.rbegin(); press != c.presses.rend(); ++press) {
+      if (press->repeat) continue;
+      SDL_Event up{};
+      up.type = SDL_KEYUP;
+      up.key.keysym.sym = press->key;
+      up.key.keysym.mod = press->modifiers;
+      Push(up);
+    }
+    usertest::PumpMessages();
+    EXPECT_EQ(KeyLog(), c.expected) << c.what;
+  }
+}
+
+TEST_F(SdlUnderXvfb, TheCaretBlinksOnTheHostWindowAlone) {
+  const std::string title = "Trawler Caret";
+  HWND main = Make(title, WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, nullptr, 0, {20, 20, 320, 220});
+  usertest::PumpMessages();
+  SDL_Window* host = HostTitled(title);
+  ASSERT_NE(host, nullptr);
+  SetFocus(main);
+  CreateCaret(main, nullptr, 2, 16);
+  SetCaretPos(30, 20);
+  ShowCaret(main);
+  // A host pixel of the caret, and one of a mark drawn into our surface without presenting it.
+  POINT caret{30, 20}, mark{100, 60};
+  ClientToScreen(main, &caret);
+  ClientToScreen(main, &mark);
+  caret = OnHost(host, caret);
+  mark = OnHost(host, mark);
+  HDC dc = GetDC(main);
+  RECT markRect{100, 60, 110, 70};
+  InvertRect(dc, &markRect);
+  DeleteDC(dc);
+  auto hostPixel = [&](POINT at) {
+    SDL_Surface* surface = SDL_GetWindowSurface(host);
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<Uint8*>(surface->pixels) + at.y * surface->pitch + at.x * 4, 4);
+    return pixel & 0xFFFFFF;
+  };
+  Uint32 shown = hostPixel(caret), markBefore = hostPixel(mark);
+
+  Log().clear();
+  ASSERT_GT(platform::CaretBlinkDelay(), 0u);
+  ASSERT_LE(platform::CaretBlinkDelay(), GetCaretBlinkTime());
+  platform::AdvanceTickCount(GetCaretBlinkTime());
+  // The blink is due: the backend's wait returns at once, having blinked, with nothing queued.
+  EXPECT_TRUE(platform::ActiveDisplay().pumpInput(true));
+  EXPECT_FALSE(platform::HasPostedMessages());
+  EXPECT_NE(hostPixel(caret), shown) << "the caret blinked off";
+  EXPECT_EQ(hostPixel(mark), markBefore) << "only the caret's rectangle was presented";
+  EXPECT_GT(platform::CaretBlinkDelay(), 0u) << "the next blink is a whole blink time away";
+  platform::AdvanceTickCount(GetCaretBlinkTime());
+  usertest::PumpMessages();
+  EXPECT_EQ(hostPixel(caret), shown) << "and on again";
+  EXPECT_TRUE(Log().empty()) << "no message, no repainting";
 }
 
 }  // namespace
