@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -126,6 +127,65 @@ TEST_F(Automation, DumpDescribesWindowsAndPaintedText) {
   png.read(magic, 4);
   EXPECT_EQ(std::string(magic + 1, 3), "PNG");
   (void)child;
+}
+
+// Key presses as "VK" (WM_KEYDOWN) or "alt VK" (WM_SYSKEYDOWN) in hex, characters as "'c'" and
+// "alt 'c'" (control characters as "#code"), for the window that records them.
+std::vector<std::string>& Presses() {
+  static std::vector<std::string> presses;
+  return presses;
+}
+
+LRESULT CALLBACK PressRecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  char entry[32] = "";
+  bool system = message == WM_SYSKEYDOWN || message == WM_SYSCHAR;
+  if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)
+    std::snprintf(entry, sizeof entry, "%s%02X", system ? "alt " : "", static_cast<unsigned>(wParam));
+  else if ((message == WM_CHAR || message == WM_SYSCHAR) && wParam < ' ')
+    std::snprintf(entry, sizeof entry, "%s#%u", system ? "alt " : "", static_cast<unsigned>(wParam));
+  else if (message == WM_CHAR || message == WM_SYSCHAR)
+    std::snprintf(entry, sizeof entry, "%s'%c'", system ? "alt " : "", static_cast<char>(wParam));
+  if (*entry) Presses().push_back(entry);
+  // The default procedure would open menus for Alt keys; nothing here has one.
+  return message == WM_SYSCHAR || message == WM_SYSKEYDOWN ? 0 : DefWindowProc(window, message, wParam, lParam);
+}
+
+TEST_F(Automation, KeyNamesTheProgramUses) {
+  WNDCLASS keys{};
+  keys.lpfnWndProc = PressRecordingProc;
+  keys.lpszClassName = "PressRecorder";
+  RegisterClass(&keys);
+  HWND main = CreateWindow("PressRecorder", "Keys", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0,
+                           300, 200, nullptr, nullptr, nullptr, nullptr);
+  SetFocus(main);
+  struct Case {
+    const char* combo;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"Space", {"20", "' '"}},
+      {"Alt+Space", {"alt 12", "alt 20", "alt ' '"}},
+      {"Shift+Tab", {"10", "09", "#9"}},
+      {"Ctrl+Tab", {"11", "09"}},
+      {"Left", {"25"}},
+      {"Right", {"27"}},
+      {"Delete", {"2E"}},
+      {"Backspace", {"08", "#8"}},
+      {"Insert", {"2D"}},
+      {"PgUp", {"21"}},
+      {"PgDn", {"22"}},
+      {"Alt+F4", {"alt 12", "alt 73"}},
+      {"F1", {"70"}},
+      {"F10", {"alt 79"}},
+      {"F12", {"7B"}},
+      {"Alt+S", {"alt 12", "alt 53", "alt 's'"}},
+      {"Shift+a", {"10", "41", "'A'"}},
+  };
+  for (const Case& c : cases) {
+    Presses().clear();
+    status_.reset();
+    EXPECT_EQ(Run(std::string("key ") + c.combo + "\n"), 0) << c.combo;
+    EXPECT_EQ(Presses(), c.expected) << c.combo;
+  }
 }
 
 }  // namespace
