@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/display/automation.h"
-#include "platform/display/display.h"
 #include "platform/dos/path_map.h"
 #include "platform/kernel/host_environment.h"
 #include "platform/text/codepage.h"
@@ -22,11 +21,9 @@ std::optional<std::string>& SessionFolder() {
   return folder;
 }
 
-// Forgets every window, input state, script and hook.
+// Forgets every window, input state and script.
 void ResetSession() {
   StopAutomationForTests();
-  SetEndProgramHookForTests(nullptr);
-  SetMessageBoxHookForTests({});
   ResetCaretForTests();
   ResetWindowManagerForTests();
   ResetKeyboardForTests();

@@ -18,9 +18,10 @@ namespace platform {
 // $TRAWLER_WINDIR names another folder than at the previous call (a new test, in its own
 // temporary folder), or on the first call, it also resets all of that: every window and window
 // class goes (ResetWindowManagerForTests: the queue, focus, activation and clipboard with them),
-// the keyboard and mouse button state (ResetKeyboardForTests), the caret and its blink time, any
-// automation script (StopAutomationForTests), the end-of-program and message box hooks. A test
-// that rewrites SYSTEM.INI in its own folder keeps its windows. The separate calls still work.
+// the keyboard and mouse button state (ResetKeyboardForTests), the caret and its blink time and
+// any automation script (StopAutomationForTests). A test that rewrites SYSTEM.INI in its own
+// folder keeps its windows. The hooks below and SetEndProgramHookForTests stay as the test set
+// them (a fixture may set them before its first reset). The separate calls still work.
 void ResetPlatformForTests();
 
 // While set, MessageBox shows nothing: it calls ANSWER with its owner, text, caption and type and

@@ -115,6 +115,8 @@ bool PostKey(UINT key, bool down) { return PostKeyTransition(key, down, 0) != nu
 bool PostKeyWithCharacters(UINT key, const std::string& characters) {
   HWND target = PostKeyTransition(key, true, kLayoutCharactersBit);
   if (!target) return false;
+  // Presses to windows destroyed meanwhile never leave the queue: forget them.
+  std::erase_if(Keys().waiting, [](const LayoutCharacters& press) { return !IsWindow(press.window); });
   Keys().waiting.push_back({target, key & 0xFF, characters});
   return true;
 }

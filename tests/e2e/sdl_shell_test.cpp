@@ -114,15 +114,22 @@ class SdlShellTest : public ::testing::Test {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     xvfb_ = std::make_unique<Child>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                 "1024x768x24", "-nolisten", "tcp"},
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-noreset",
+                                 "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
         std::vector<std::string>{});
     close(fds[1]);
     char number[16] = "";
     ssize_t count = read(fds[0], number, sizeof number - 1);
-    close(fds[0]);
+    // The read end stays open while the server runs: Xvfb may write its number again (at a
+    // reset) and dies when nobody can read it.
+    numberPipe_ = fds[0];
     ASSERT_GT(count, 0) << "Xvfb did not start";
     display_ = ":" + std::string(number, count - (number[count - 1] == '\n'));
+  }
+
+  void TearDown() override {
+    xvfb_.reset();
+    if (numberPipe_ >= 0) close(numberPipe_);
   }
 
   std::vector<std::string> Environment(const std::string& script) const {
@@ -142,6 +149,7 @@ class SdlShellTest : public ::testing::Test {
   std::filesystem::path program_ = std::filesystem::path(TRAWL_BINARY_DIR) / "trawler";
   trawltest::TempDir windir_, drive_;
   std::unique_ptr<Child> xvfb_;
+  int numberPipe_ = -1;
   std::string display_;
 };
 

@@ -88,14 +88,16 @@ class SdlUnderXvfb : public usertest::WindowTest {
     if (server_ == 0) {
       close(fds[0]);
       std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(fds[1]);
     char number[16] = "";
     ssize_t count = read(fds[0], number, sizeof number - 1);
-    close(fds[0]);
+    // The read end stays open while the server runs: Xvfb may write its number again (at a
+    // reset) and dies when nobody can read it.
+    numberPipe_ = fds[0];
     if (count > 0) display_ = ":" + std::string(number, count - (number[count - 1] == '\n'));
   }
   static void TearDownTestSuite() {
@@ -104,6 +106,7 @@ class SdlUnderXvfb : public usertest::WindowTest {
     if (server_ <= 0) return;
     kill(server_, SIGTERM);
     waitpid(server_, nullptr, 0);
+    close(numberPipe_);
     server_ = -1;
   }
 
@@ -170,6 +173,7 @@ class SdlUnderXvfb : public usertest::WindowTest {
   }
 
   inline static pid_t server_ = -1;
+  inline static int numberPipe_ = -1;
   inline static std::string display_;
 };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/user/caret.h"
 #include "tests/support/window_recorder.h"
 
 namespace {
@@ -142,6 +144,34 @@ TEST_F(Focus, GeometryFollowsTheFrameAndTheParent) {
   GetWindowRect(child, &childRect);
   EXPECT_EQ(childRect.left, origin.x + 30);
   EXPECT_EQ(childRect.right - childRect.left, 50);
+}
+
+TEST_F(Focus, TheCaretFollowsTheFocusAndCountsShowsAndHides) {
+  HWND main = Make("main", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, nullptr, 0, {0, 0, 400, 200});
+  auto edit = [main](int id, int y) {
+    return CreateWindow("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, y, 200, 24, main,
+                        reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
+  };
+  HWND a = edit(1, 10), b = edit(2, 50);
+  auto shown = [] { return platform::CaretBlinkDelay() != platform::kCaretNotBlinking; };
+  SetFocus(a);
+  EXPECT_TRUE(shown());
+  // Shown while the count of ShowCaret over HideCaret is positive; NULL means the owner.
+  EXPECT_TRUE(HideCaret(a));
+  EXPECT_TRUE(HideCaret(nullptr));
+  EXPECT_TRUE(ShowCaret(a));
+  EXPECT_FALSE(shown());
+  EXPECT_TRUE(ShowCaret(nullptr));
+  EXPECT_TRUE(shown());
+  EXPECT_FALSE(ShowCaret(b)) << "only the owner counts";
+  // The focus takes the caret along; a window without the focus has none.
+  SetFocus(b);
+  EXPECT_TRUE(shown());
+  EXPECT_FALSE(HideCaret(a));
+  SetFocus(main);
+  EXPECT_FALSE(shown());
+  EXPECT_FALSE(ShowCaret(nullptr));
+  EXPECT_FALSE(DestroyCaret());
 }
 
 }  // namespace
