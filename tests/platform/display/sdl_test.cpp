@@ -476,6 +476,10 @@ TEST_F(SdlUnderXvfb, TheCaretBlinksOnTheHostWindowAlone) {
   usertest::PumpMessages();
   EXPECT_EQ(hostPixel(caret), shown) << "and on again";
   EXPECT_TRUE(Log().empty()) << "no message, no repainting";
+
+  // A script's "wait" passes while the caret blinks on.
+  EXPECT_EQ(RunScript("advance 1\nwait\nadvance 1\nwait\n"), 0);
+  EXPECT_TRUE(Log().empty());
 }
 
 }  // namespace
