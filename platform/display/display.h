@@ -16,7 +16,8 @@ namespace platform {
 
 struct DisplayBackend {
   const char* name;
-  // A top-level window was created, moved, resized, shown, hidden or retitled.
+  // A top-level window was created, moved, resized, shown, hidden, retitled, minimized,
+  // maximized or restored.
   void (*windowChanged)(HWND window);
   // A top-level window is about to be destroyed.
   void (*windowDestroyed)(HWND window);

@@ -141,20 +141,23 @@ void WindowChanged(HWND handle) {
   }
   HostWindow& host = found->second;
   SDL_SetWindowTitle(host.window, title.c_str());
-  // Our maximized state is the host's. While the window manager holds the host window
-  // minimized or maximized it chooses the geometry; otherwise (also when there is no window
-  // manager to maximize it) the host window takes ours.
+  // Our minimized and maximized states are the host's. While the window manager holds the host
+  // window minimized, or maximized as we are, it chooses the geometry; otherwise the host window
+  // takes ours first (so that it shows our size also where no window manager maximizes it).
   Uint32 hostState = SDL_GetWindowFlags(host.window);
-  if (window->zoomed && !window->iconic && !(hostState & SDL_WINDOW_MAXIMIZED))
-    SDL_MaximizeWindow(host.window);
-  else if (!window->zoomed && !window->iconic && (hostState & SDL_WINDOW_MAXIMIZED))
-    SDL_RestoreWindow(host.window);
-  bool managed = window->iconic || (SDL_GetWindowFlags(host.window) &
-                                    (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED));
+  bool hostMinimized = hostState & SDL_WINDOW_MINIMIZED, hostMaximized = hostState & SDL_WINDOW_MAXIMIZED;
+  bool managed = window->iconic || hostMinimized || (window->zoomed && hostMaximized);
   if (!managed && wanted != host.geometry) {
     host.geometry = wanted;
     SDL_SetWindowSize(host.window, wanted.width, wanted.height);
     SDL_SetWindowPosition(host.window, wanted.x, wanted.y);
+  }
+  if (window->iconic) {
+    if (!hostMinimized) SDL_MinimizeWindow(host.window);
+  } else if (window->zoomed) {
+    if (!hostMaximized) SDL_MaximizeWindow(host.window);
+  } else if (hostMinimized || hostMaximized) {
+    SDL_RestoreWindow(host.window);
   }
   if (visible) SDL_ShowWindow(host.window);
   else SDL_HideWindow(host.window);

@@ -296,6 +296,14 @@ TEST_F(SdlUnderXvfb, MinimizedAndRestoredHostWindowsTakeOurStateAndSizeCode) {
     GetWindowRect(main, &after);
     return !IsZoomed(main) && EqualRect(&before, &after);
   })) << after.left << "," << after.top << " " << after.right << "," << after.bottom;
+
+  // Maximized by us: with no window manager to maximize it, the host takes our size.
+  ShowWindow(main, SW_SHOWMAXIMIZED);
+  int width = 0, height = 0;
+  EXPECT_TRUE(PumpUntil([&] {
+    SDL_GetWindowSize(host, &width, &height);
+    return width > 900;
+  })) << width << "x" << height;
 }
 
 TEST_F(SdlUnderXvfb, HostFocusActivatesOurWindow) {
