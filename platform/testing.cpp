@@ -1,9 +1,5 @@
 #include "platform/testing.h"
 
-#include <cstdlib>
-#include <optional>
-#include <string>
-
 #include "platform/display/automation.h"
 #include "platform/dos/path_map.h"
 #include "platform/kernel/host_environment.h"
@@ -13,33 +9,19 @@
 #include "platform/user/window.h"
 
 namespace platform {
-namespace {
 
-// The Windows directory the windows now alive were made under; empty before the first reset.
-std::optional<std::string>& SessionFolder() {
-  static std::optional<std::string> folder;
-  return folder;
+void ReloadPlatformSettingsForTests() {
+  ResetTextState();
+  ResetDosState();
+  ResetKernelState();
 }
 
-// Forgets every window, input state and script.
-void ResetSession() {
+void ResetPlatformForTests() {
+  ReloadPlatformSettingsForTests();
   StopAutomationForTests();
   ResetCaretForTests();
   ResetWindowManagerForTests();
   ResetKeyboardForTests();
-}
-
-}  // namespace
-
-void ResetPlatformForTests() {
-  ResetTextState();
-  ResetDosState();
-  ResetKernelState();
-  const char* windir = std::getenv("TRAWLER_WINDIR");
-  std::string folder = windir ? windir : "";
-  if (SessionFolder() == folder) return;
-  SessionFolder() = folder;
-  ResetSession();
 }
 
 }  // namespace platform

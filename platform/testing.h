@@ -9,19 +9,17 @@
 
 namespace platform {
 
-// Gives a test a clean platform. It always forgets every setting and cache the platform has read
-// from the environment and the Windows directory (drive map, code pages, heap limit, current
-// drives and directories, open files), so that the next call reads them afresh: call it after
-// changing $TRAWLER_WINDIR, $TRAWLER_DRIVES or SYSTEM.INI inside one test process.
-//
-// Windows, input and scripts belong to the Windows directory they were made under. When
-// $TRAWLER_WINDIR names another folder than at the previous call (a new test, in its own
-// temporary folder), or on the first call, it also resets all of that: every window and window
-// class goes (ResetWindowManagerForTests: the queue, focus, activation and clipboard with them),
-// the keyboard and mouse button state (ResetKeyboardForTests), the caret and its blink time and
-// any automation script (StopAutomationForTests). A test that rewrites SYSTEM.INI in its own
-// folder keeps its windows. The hooks below and SetEndProgramHookForTests stay as the test set
-// them (a fixture may set them before its first reset). The separate calls still work.
+// Forgets every setting and cache the platform has read from the environment and the Windows
+// directory (drive map, code pages, heap limit, current drives and directories, open files), so
+// that the next call reads them afresh. Windows, input and scripts stay. Call it after changing
+// $TRAWLER_WINDIR, $TRAWLER_DRIVES or SYSTEM.INI in the middle of a test.
+void ReloadPlatformSettingsForTests();
+
+// Gives a test a clean platform: what ReloadPlatformSettingsForTests forgets, and every window
+// and window class (ResetWindowManagerForTests: the queue, focus, activation and clipboard with
+// them), the keyboard and mouse button state (ResetKeyboardForTests), the caret and its blink
+// time, and any automation script (StopAutomationForTests). The hooks below and
+// SetEndProgramHookForTests stay as the test set them, so a fixture may set them first.
 void ResetPlatformForTests();
 
 // While set, MessageBox shows nothing: it calls ANSWER with its owner, text, caption and type and

@@ -36,9 +36,6 @@ class ShellTest : public ::testing::Test {
         drives_("TRAWLER_DRIVES", "C=" + drive_.path().string()),
         display_("TRAWLER_DISPLAY", "headless") {
     platform::ResetPlatformForTests();
-    platform::ResetWindowManagerForTests();
-    platform::ResetKeyboardForTests();
-    platform::StopAutomationForTests();
     RegisterProgramResources();
     mainWindow = findPanel = outputWindow = progressDialog = nullptr;
     platform::SetMessageBoxHookForTests([this](HWND, LPCSTR text, LPCSTR caption, UINT type) {
@@ -58,7 +55,7 @@ class ShellTest : public ::testing::Test {
   // Writes TEXT as the Windows directory's SYSTEM.INI and makes the platform read it afresh.
   void WriteSystemIni(const std::string& text) {
     windowsDirectory_.write("SYSTEM.INI", text);
-    platform::ResetPlatformForTests();
+    platform::ReloadPlatformSettingsForTests();
   }
 
   // Runs SCRIPT through the automation while the program's own message loop runs, until the

@@ -84,9 +84,6 @@ int PumpMessages() {
 
 WindowTest::WindowTest() : windir_("TRAWLER_WINDIR", dir_.path().string()) {
   platform::ResetPlatformForTests();
-  platform::ResetWindowManagerForTests();
-  platform::ResetKeyboardForTests();
-  platform::StopAutomationForTests();
   Log().clear();
   Names().clear();
   WNDCLASS recorder{};

@@ -1,6 +1,6 @@
 // ResetPlatformForTests gives a test a clean platform: what an earlier test left behind (windows,
-// classes, queued input, held keys, the caret, a script) is gone; a reset inside one test, in its
-// own Windows directory, rereads the settings and keeps the test's windows.
+// classes, queued input, held keys, the caret, a script) is gone. ReloadPlatformSettingsForTests
+// inside one test rereads the settings and keeps the test's windows.
 #include <gtest/gtest.h>
 
 #include "platform/display/automation.h"
@@ -46,7 +46,7 @@ TEST(ResetPlatform, TheNextTestStartsCleanAndATestKeepsItsOwnWindows) {
 
     // Rereading its settings in the middle keeps the test's windows and input.
     dir.write("SYSTEM.INI", "[Codepages]\nANSI=1252\n");
-    platform::ResetPlatformForTests();
+    platform::ReloadPlatformSettingsForTests();
     EXPECT_TRUE(IsWindow(window));
     EXPECT_TRUE(platform::AutomationActive());
     EXPECT_TRUE(platform::HasPostedMessages());

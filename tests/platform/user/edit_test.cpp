@@ -61,7 +61,7 @@ class EditControl : public usertest::WindowTest {
 
 TEST_F(EditControl, TypingEditingAndSelectionKeys) {
   dir_.write("SYSTEM.INI", "[Codepages]\nANSI=1252\nOEM=437\n");
-  platform::ResetPlatformForTests();
+  platform::ReloadPlatformSettingsForTests();
   HWND edit = MakeEdit(ES_AUTOHSCROLL | ES_UPPERCASE);
   struct Step {
     const char* script;
@@ -132,7 +132,7 @@ TEST_F(EditControl, Utf8CharactersAreTypedMovedAndDeletedWhole) {
 
 TEST_F(EditControl, SingleByteCodePageTakesEveryByteAsACharacter) {
   dir_.write("SYSTEM.INI", "[Codepages]\nANSI=1252\nOEM=437\n");
-  platform::ResetPlatformForTests();
+  platform::ReloadPlatformSettingsForTests();
   HWND edit = MakeEdit(ES_AUTOHSCROLL | ES_UPPERCASE);
   SendMessage(edit, EM_LIMITTEXT, 4, 0);
   RunSteps(edit, {

@@ -10,7 +10,7 @@ namespace {
 class Help : public usertest::WindowTest {
  protected:
   Help() : drives_("TRAWLER_DRIVES", "C=" + dir_.path().string()) {
-    platform::ResetPlatformForTests();
+    platform::ReloadPlatformSettingsForTests();
   }
   // The top-level window titled TITLE, or NULL.
   HWND Titled(const std::string& title) {
