@@ -184,24 +184,12 @@ void FollowHostGeometry(HWND handle) {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Tells HANDLE its new state with WM_SIZE: minimizing and restoring keep our rectangle, so no
-// resizing says it.
-void SendStateSize(HWND handle) {
-  Window* window = FindWindowObject(handle);
-  if (!window) return;
-  RECT client;
-  GetClientRect(handle, &client);
-  SendMessage(handle, WM_SIZE, SizeCode(*window), MAKELPARAM(client.right, client.bottom));
-}
-
 // The window manager minimized, maximized or restored HANDLE's host window: our window takes the
-// same state and the host's geometry, with WM_SIZE and its code.
+// same state (ShowWindow tells it with WM_SIZE and its code) and the host's geometry.
 void FollowHostState(HWND handle, Uint8 event) {
   switch (event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-      if (IsIconic(handle)) return;
-      ShowWindow(handle, SW_SHOWMINNOACTIVE);
-      SendStateSize(handle);
+      if (!IsIconic(handle)) ShowWindow(handle, SW_SHOWMINNOACTIVE);
       return;
     case SDL_WINDOWEVENT_MAXIMIZED:
       if (!IsZoomed(handle)) ShowWindow(handle, SW_SHOWMAXIMIZED);
@@ -212,7 +200,6 @@ void FollowHostState(HWND handle, Uint8 event) {
       if (wasIconic || IsZoomed(handle)) ShowWindow(handle, SW_RESTORE);
       FollowHostGeometry(handle);
       if (!wasIconic || !IsWindow(handle)) return;
-      SendStateSize(handle);
       // The host shows the window again: it gets our pixels afresh.
       InvalidateRect(handle, nullptr, TRUE);
       return;

@@ -91,6 +91,7 @@ BOOL ShowWindow(HWND handle, int command) {
   bool show = command != SW_HIDE;
   bool activate = !window->IsChild() && show && command != SW_SHOWNOACTIVATE &&
                   command != SW_SHOWNA && command != SW_SHOWMINNOACTIVE;
+  const bool wasIconic = window->iconic;
   // The new state, and the rectangle it takes: maximizing remembers the normal rectangle and
   // fills the screen; leaving the maximized state gives that rectangle back.
   std::optional<RECT> target;
@@ -124,6 +125,15 @@ BOOL ShowWindow(HWND handle, int command) {
                  target->bottom - target->top, SWP_NOZORDER | SWP_NOACTIVATE);
     if (!(window = FindWindowObject(handle))) return wasVisible;
     window->frameDirty = true;  // the maximize box shows the other arrows
+  }
+  if (window->iconic != wasIconic) {
+    // Minimizing and coming back change no rectangle here, but the window hears of its new
+    // state with WM_SIZE, and the host window (under a live backend) takes the state too.
+    RECT client;
+    GetClientRect(handle, &client);
+    SendMessage(handle, WM_SIZE, SizeCode(*window), MAKELPARAM(client.right, client.bottom));
+    if (!(window = FindWindowObject(handle))) return wasVisible;
+    if (!window->IsChild()) ActiveDisplay().windowChanged(handle);
   }
   if (show != wasVisible) {
     SendMessage(handle, WM_SHOWWINDOW, show, 0);

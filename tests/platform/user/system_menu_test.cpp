@@ -317,8 +317,9 @@ TEST_F(SystemMenu, MaximizeAndRestoreGiveBackTheExactRectangle) {
       {"restore", SC_RESTORE, 0, kNormal, false, false, {SIZE_RESTORED}},
       {"restore again", SC_RESTORE, 0, kNormal, false, false, {}},
       {"maximize by ShowWindow", 0, SW_MAXIMIZE, kScreen, true, false, {SIZE_MAXIMIZED}},
-      {"minimize", SC_MINIMIZE, 0, kScreen, false, true, {}},  // the rectangle stays
-      {"restore to maximized", SC_RESTORE, 0, kScreen, true, false, {}},
+      {"minimize", SC_MINIMIZE, 0, kScreen, false, true, {SIZE_MINIMIZED}},  // the rectangle stays
+      {"minimize again", SC_MINIMIZE, 0, kScreen, false, true, {}},
+      {"restore to maximized", SC_RESTORE, 0, kScreen, true, false, {SIZE_MAXIMIZED}},
       {"normal", 0, SW_SHOWNORMAL, kNormal, false, false, {SIZE_RESTORED}},
   };
   for (const Step& step : steps) {
