@@ -137,14 +137,15 @@ namespace {
 // The messages of one mouse button.
 struct MouseButton {
   UINT down, up, doubleClick;  // client-area messages
-  UINT frameDown, frameUp;     // non-client messages, 0 when the frame takes none
+  UINT frameDown, frameUp, frameDoubleClick;  // non-client messages, 0 when the frame takes none
   UINT key;                    // its virtual key in the key state
   WPARAM flag;                 // its MK_ flag
 };
 
-const MouseButton kLeftButton{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_NCLBUTTONDOWN,
-                              WM_NCLBUTTONUP, VK_LBUTTON, MK_LBUTTON};
-const MouseButton kRightButton{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDOWN, 0, 0, VK_RBUTTON,
+const MouseButton kLeftButton{WM_LBUTTONDOWN,   WM_LBUTTONUP,   WM_LBUTTONDBLCLK,
+                              WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK,
+                              VK_LBUTTON,       MK_LBUTTON};
+const MouseButton kRightButton{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDOWN, 0, 0, 0, VK_RBUTTON,
                                MK_RBUTTON};
 
 // The MK_ flags of the buttons and the Shift and Ctrl keys as delivered so far.
@@ -202,8 +203,9 @@ bool PostMouseEvent(POINT point, UINT message) {
     SetActiveWindow(top->handle);
   LRESULT hit = SendMessage(handle, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
   if (hit != HTCLIENT && hit != HTNOWHERE) {
-    if (button.frameDown)
-      Post(handle, button.frameDown, static_cast<WPARAM>(hit), MAKELPARAM(point.x, point.y), point);
+    // Double clicks on the frame arrive whatever the class style says.
+    UINT frame = message == button.doubleClick ? button.frameDoubleClick : button.frameDown;
+    if (frame) Post(handle, frame, static_cast<WPARAM>(hit), MAKELPARAM(point.x, point.y), point);
     return true;
   }
   POINT local = point;
@@ -245,6 +247,10 @@ bool PostMouseClickOn(HWND handle, POINT point, MouseAction action) {
     LPARAM screen = MAKELPARAM(point.x, point.y);
     Post(handle, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), screen, point);
     Post(handle, WM_NCLBUTTONUP, static_cast<WPARAM>(hit), screen, point);
+    if (action == MouseAction::DoubleClick) {
+      Post(handle, WM_NCLBUTTONDBLCLK, static_cast<WPARAM>(hit), screen, point);
+      Post(handle, WM_NCLBUTTONUP, static_cast<WPARAM>(hit), screen, point);
+    }
     return true;
   }
   POINT local = point;

@@ -389,12 +389,19 @@ TEST_F(SystemMenu, AClickOnTheSystemBoxOpensTheMenuAndADoubleClickCloses) {
   platform::PostMouseClick(Middle(main, kSystemBox), platform::MouseAction::Click);
   usertest::PumpMessages();
   EXPECT_FALSE(IsWindow(main));
-  // A double click the input delivers as one message closes just the same.
+  // A double click closes just the same.
   HWND other = Make("other", kSizable);
-  POINT at = Middle(other, kSystemBox);
-  SendMessage(other, WM_NCLBUTTONDBLCLK, HTSYSMENU, MAKELPARAM(at.x, at.y));
+  platform::PostMouseClick(Middle(other, kSystemBox), platform::MouseAction::DoubleClick);
   usertest::PumpMessages();
   EXPECT_FALSE(IsWindow(other));
+  // On the caption, the input delivers a double click as WM_NCLBUTTONDBLCLK, which maximizes a
+  // window with a maximize box.
+  HWND third = Make("third", kSizable);
+  Log().clear();
+  platform::PostMouseClick(Middle(third, {60, 4, 100, 22}), platform::MouseAction::DoubleClick);
+  usertest::PumpMessages();
+  EXPECT_EQ(Only({"NCLBUTTONDBLCLK"}), (Sequence{"third:NCLBUTTONDBLCLK"}));
+  EXPECT_TRUE(IsZoomed(third));
 }
 
 TEST_F(SystemMenu, KeyboardMoveAndSizeKeepOnEnterAndPutBackOnEsc) {
