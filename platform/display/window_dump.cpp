@@ -79,7 +79,9 @@ std::string DumpWindow(const Window& window, const std::string& indent) {
   if (!window.IsChild()) {
     out += ", \"owner\": " + HandleNumber(window.owner);
     out += ", \"active\": " + Bool(GetActiveWindow() == window.handle);
-    out += ", \"menu\": " + DumpMenu(window.menu);
+    // A menu window that menu tracking has open lists the items of the popup it shows.
+    HMENU shown = MenuShownIn(window.handle);
+    out += ", \"menu\": " + DumpMenu(shown ? shown : window.menu);
     out += ", \"painted\": [";
     for (std::size_t i = 0; i < window.painted.size(); ++i) {
       const DrawnText& text = window.painted[i].text;

@@ -48,6 +48,9 @@ constexpr int kSystemMenuPosition = -1;
 void TrackWindowMenu(HWND owner, int start, bool openPopup, bool byMouse = false);
 // Registers the popup menu window class (part of RegisterSystemClasses).
 void RegisterMenuClasses();
+// The menu that the popup menu window WINDOW shows while menu tracking runs, or nullptr (WINDOW
+// is no open popup).
+HMENU MenuShownIn(HWND window);
 
 // The bar item of OWNER's menu whose mnemonic is CHARACTER, or -1.
 int MenuBarItemForMnemonic(HWND owner, int character);

@@ -494,6 +494,11 @@ void RunTracking(Tracker& tracker, bool ignoreRelease) {
 
 }  // namespace
 
+HMENU MenuShownIn(HWND window) {
+  const Tracker* tracker = CurrentTracker();
+  return tracker && window && tracker->popupWindow == window ? tracker->popup : nullptr;
+}
+
 void RegisterMenuClasses() {
   WNDCLASS info{};
   info.style = CS_SAVEBITS;

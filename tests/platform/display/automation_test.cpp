@@ -129,6 +129,17 @@ TEST_F(Automation, DumpDescribesWindowsAndPaintedText) {
   (void)child;
 }
 
+TEST_F(Automation, DumpListsTheItemsOfAnOpenPopupMenu) {
+  Make("Main", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, nullptr, 0, {20, 20, 320, 220});
+  usertest::PumpMessages();
+  EXPECT_EQ(Run("key Alt+Space\ndump " + Path("dump.json") + "\nkey Esc\nkey Esc\n"), 0);
+  std::string dump = Read("dump.json");
+  for (const char* expected :
+       {"\"class\": \"#32768\"", "{\"text\": \"&Move\", \"id\": 61456",
+        "{\"text\": \"&Close\\tAlt+F4\", \"id\": 61536"})
+    EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\n" << dump;
+}
+
 // Key presses as "VK" (WM_KEYDOWN) or "alt VK" (WM_SYSKEYDOWN) in hex, characters as "'c'" and
 // "alt 'c'" (control characters as "#code"), for the window that records them.
 std::vector<std::string>& Presses() {
