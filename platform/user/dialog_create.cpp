@@ -9,6 +9,7 @@
 #include "platform/user/control.h"
 #include "platform/user/dialog.h"
 #include "platform/user/window_manager.h"
+#include "platform/user/message_queue.h"
 
 namespace platform {
 namespace {
@@ -140,10 +141,7 @@ int RunModalDialog(HWND handle, HWND owner) {
   if (!IsWindowVisible(handle)) ShowWindow(handle, SW_SHOWNORMAL);
   MSG message;
   while ((state = FindDialogState(handle)) && !state->ended) {
-    if (!GetMessage(&message, nullptr, 0, 0)) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
+    if (!GetModalMessage(&message)) break;
     if (!IsDialogMessage(handle, &message)) {
       TranslateMessage(&message);
       DispatchMessage(&message);

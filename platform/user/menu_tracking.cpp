@@ -8,6 +8,7 @@
 #include "platform/user/menu.h"
 #include "platform/user/system_menu.h"
 #include "platform/user/window_manager.h"
+#include "platform/user/message_queue.h"
 
 namespace platform {
 
@@ -447,10 +448,7 @@ void RunTracking(Tracker& tracker, bool ignoreRelease) {
   while (!tracker.done && IsWindow(tracker.owner) &&
          (tracker.standalone ? FindMenu(tracker.popup) != nullptr
                              : (FindMenu(tracker.bar) || FindMenu(tracker.system)))) {
-    if (!GetMessage(&message, nullptr, 0, 0)) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
+    if (!GetModalMessage(&message)) break;
     switch (message.message) {
       case WM_KEYDOWN: case WM_SYSKEYDOWN:
         switch (message.wParam) {

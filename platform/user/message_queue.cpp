@@ -100,6 +100,12 @@ void ResetQueueForTests() {
   ResetFocusForTests();
 }
 
+bool GetModalMessage(MSG* message) {
+  if (GetMessage(message, nullptr, 0, 0)) return true;
+  PostQuitMessage(static_cast<int>(message->wParam));
+  return false;
+}
+
 }  // namespace platform
 
 using namespace platform;

@@ -18,6 +18,11 @@ bool HasPendingPaint();
 DWORD CurrentTickCount();
 void AdvanceTickCount(DWORD milliseconds);
 
+// GetMessage for a modal loop (a dialog box, menu tracking, a scroll-bar drag, Move and Size):
+// fills MESSAGE and returns true; when WM_QUIT comes it posts the quit again, for the program's
+// own loop to see, and returns false, which ends the modal loop.
+bool GetModalMessage(MSG* message);
+
 }  // namespace platform
 
 #endif

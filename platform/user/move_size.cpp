@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/user/window_manager.h"
+#include "platform/user/message_queue.h"
 
 namespace platform {
 namespace {
@@ -85,10 +86,7 @@ void MoveOrSizeByKeyboard(HWND handle, UINT command) {
   bool done = false, keep = true;
   MSG message;
   while (!done && (window = FindWindowObject(handle))) {
-    if (!GetMessage(&message, nullptr, 0, 0)) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
+    if (!GetModalMessage(&message)) break;
     switch (message.message) {
       case WM_KEYDOWN: case WM_SYSKEYDOWN:
         switch (message.wParam) {

@@ -4,6 +4,7 @@
 #include "platform/user/control.h"
 #include "platform/user/scroll_bar.h"
 #include "platform/user/window_manager.h"
+#include "platform/user/message_queue.h"
 
 namespace platform {
 namespace {
@@ -96,10 +97,7 @@ void TrackThumb(HWND handle, int bar, const RECT& r, int grab) {
   MSG message;
   bool released = false;
   while (!released && IsWindow(handle)) {
-    if (!GetMessage(&message, nullptr, 0, 0)) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
+    if (!GetModalMessage(&message)) break;
     switch (message.message) {
       case WM_MOUSEMOVE: {
         if (!(window = FindWindowObject(handle))) break;

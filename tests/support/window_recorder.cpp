@@ -71,6 +71,16 @@ LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   return DefWindowProc(window, message, wParam, lParam);
 }
 
+std::vector<WPARAM>& SizeCodes() {
+  static std::vector<WPARAM> codes;
+  return codes;
+}
+
+LRESULT CALLBACK SizeRecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SIZE) SizeCodes().push_back(wParam);
+  return RecordingProc(window, message, wParam, lParam);
+}
+
 int PumpMessages() {
   int count = 0;
   MSG message;

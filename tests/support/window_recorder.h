@@ -32,6 +32,11 @@ std::string MessageName(UINT message);
 // DefWindowProc. Registered by the fixture.
 LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The wParam of every WM_SIZE that a window of SizeRecordingProc received, in order.
+std::vector<WPARAM>& SizeCodes();
+// Records like RecordingProc and adds each WM_SIZE code to SizeCodes().
+LRESULT CALLBACK SizeRecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Removes and dispatches every waiting message, WM_PAINT included; returns how many.
 int PumpMessages();
 

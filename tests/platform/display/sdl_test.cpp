@@ -67,17 +67,6 @@ LRESULT CALLBACK KeyRecordingProc(HWND window, UINT message, WPARAM wParam, LPAR
   return DefWindowProc(window, message, wParam, lParam);
 }
 
-// The WM_SIZE codes a window received.
-std::vector<WPARAM>& SizeCodes() {
-  static std::vector<WPARAM> codes;
-  return codes;
-}
-
-LRESULT CALLBACK SizeRecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_SIZE) SizeCodes().push_back(wParam);
-  return usertest::RecordingProc(window, message, wParam, lParam);
-}
-
 class SdlUnderXvfb : public usertest::WindowTest {
  protected:
   static void SetUpTestSuite() {
@@ -117,7 +106,7 @@ class SdlUnderXvfb : public usertest::WindowTest {
     platform::ResetDisplayForTests();
     ASSERT_STREQ(platform::ActiveDisplay().name, "sdl");
     KeyLog().clear();
-    SizeCodes().clear();
+    usertest::SizeCodes().clear();
   }
   void TearDown() override {
     platform::ResetWindowManagerForTests();
@@ -253,7 +242,7 @@ TEST_F(SdlUnderXvfb, MinimizedAndRestoredHostWindowsTakeOurStateAndSizeCode) {
   const std::string title = "Trawler State";
   HWND main = Make(title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE,
                    nullptr, 0, {40, 40, 340, 260});
-  SubclassWindow(main, SizeRecordingProc);
+  SubclassWindow(main, usertest::SizeRecordingProc);
   usertest::PumpMessages();
   SDL_Window* host = HostTitled(title);
   ASSERT_NE(host, nullptr);
@@ -263,13 +252,13 @@ TEST_F(SdlUnderXvfb, MinimizedAndRestoredHostWindowsTakeOurStateAndSizeCode) {
   Push(WindowEvent(host, SDL_WINDOWEVENT_MINIMIZED));
   usertest::PumpMessages();
   EXPECT_TRUE(IsIconic(main));
-  EXPECT_EQ(SizeCodes(), (std::vector<WPARAM>{SIZE_MINIMIZED}));
+  EXPECT_EQ(usertest::SizeCodes(), (std::vector<WPARAM>{SIZE_MINIMIZED}));
 
   Log().clear();
   Push(WindowEvent(host, SDL_WINDOWEVENT_RESTORED));
   usertest::PumpMessages();
   EXPECT_FALSE(IsIconic(main));
-  EXPECT_EQ(SizeCodes(), (std::vector<WPARAM>{SIZE_MINIMIZED, SIZE_RESTORED}));
+  EXPECT_EQ(usertest::SizeCodes(), (std::vector<WPARAM>{SIZE_MINIMIZED, SIZE_RESTORED}));
   EXPECT_NE(std::find(Log().begin(), Log().end(), title + ":PAINT"), Log().end()) << "repainted";
   RECT after;
   GetWindowRect(main, &after);
@@ -279,18 +268,18 @@ TEST_F(SdlUnderXvfb, MinimizedAndRestoredHostWindowsTakeOurStateAndSizeCode) {
   Push(WindowEvent(host, SDL_WINDOWEVENT_MINIMIZED));
   Push(WindowEvent(host, SDL_WINDOWEVENT_MINIMIZED));
   usertest::PumpMessages();
-  EXPECT_EQ(SizeCodes().size(), 3u);
+  EXPECT_EQ(usertest::SizeCodes().size(), 3u);
   Push(WindowEvent(host, SDL_WINDOWEVENT_RESTORED));
   usertest::PumpMessages();
 
   // Maximized by the host: our window is zoomed (WM_SIZE says so) and restored again to its
   // place. There is no window manager here, so the host takes our maximized size from us.
-  SizeCodes().clear();
+  usertest::SizeCodes().clear();
   Push(WindowEvent(host, SDL_WINDOWEVENT_MAXIMIZED));
   usertest::PumpMessages();
   EXPECT_TRUE(IsZoomed(main));
-  ASSERT_FALSE(SizeCodes().empty());
-  EXPECT_EQ(SizeCodes().front(), static_cast<WPARAM>(SIZE_MAXIMIZED));
+  ASSERT_FALSE(usertest::SizeCodes().empty());
+  EXPECT_EQ(usertest::SizeCodes().front(), static_cast<WPARAM>(SIZE_MAXIMIZED));
   Push(WindowEvent(host, SDL_WINDOWEVENT_RESTORED));
   EXPECT_TRUE(PumpUntil([&] {
     GetWindowRect(main, &after);

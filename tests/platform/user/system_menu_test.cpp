@@ -54,30 +54,19 @@ LRESULT CALLBACK CatchingProc(HWND window, UINT message, WPARAM wParam, LPARAM l
   return usertest::RecordingProc(window, message, wParam, lParam);
 }
 
-// The class "Sizer": records like "Recorder", and each WM_SIZE code in SizeCodes().
-std::vector<WPARAM>& SizeCodes() {
-  static std::vector<WPARAM> codes;
-  return codes;
-}
-
-LRESULT CALLBACK SizingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_SIZE) SizeCodes().push_back(wParam);
-  return usertest::RecordingProc(window, message, wParam, lParam);
-}
-
 class SystemMenu : public usertest::WindowTest {
  protected:
   SystemMenu() {
     platform::SetEndProgramHookForTests([](int) {});
     for (auto [name, procedure] : {std::pair<LPCSTR, WNDPROC>{"Catcher", CatchingProc},
-                                   std::pair<LPCSTR, WNDPROC>{"Sizer", SizingProc}}) {
+                                   std::pair<LPCSTR, WNDPROC>{"Sizer", usertest::SizeRecordingProc}}) {
       WNDCLASS info{};
       info.lpfnWndProc = procedure;
       info.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
       info.lpszClassName = name;
       RegisterClass(&info);
     }
-    SizeCodes().clear();
+    usertest::SizeCodes().clear();
   }
   ~SystemMenu() override { platform::SetEndProgramHookForTests(nullptr); }
 
@@ -323,7 +312,7 @@ TEST_F(SystemMenu, MaximizeAndRestoreGiveBackTheExactRectangle) {
       {"normal", 0, SW_SHOWNORMAL, kNormal, false, false, {SIZE_RESTORED}},
   };
   for (const Step& step : steps) {
-    SizeCodes().clear();
+    usertest::SizeCodes().clear();
     if (step.command) SendMessage(main, WM_SYSCOMMAND, step.command, 0);
     else ShowWindow(main, step.show);
     RECT rect;
@@ -332,7 +321,7 @@ TEST_F(SystemMenu, MaximizeAndRestoreGiveBackTheExactRectangle) {
         << step.what << ": " << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
     EXPECT_EQ(IsZoomed(main), step.zoomed) << step.what;
     EXPECT_EQ(IsIconic(main), step.iconic) << step.what;
-    EXPECT_EQ(SizeCodes(), step.sizes) << step.what;
+    EXPECT_EQ(usertest::SizeCodes(), step.sizes) << step.what;
   }
 }
 
