@@ -486,7 +486,9 @@ TEST_F(SystemMenu, PopupsStayOnTheScreen) {
     EXPECT_TRUE(seen.left >= 0 && seen.top >= 0 && seen.right <= width && seen.bottom <= height)
         << c.at.x << "," << c.at.y << " -> " << seen.left << "," << seen.top << "," << seen.right
         << "," << seen.bottom;
-    if (c.align == TPM_CENTERALIGN) EXPECT_EQ((seen.left + seen.right) / 2, c.at.x);
+    if (c.align == TPM_CENTERALIGN) {
+      EXPECT_EQ((seen.left + seen.right) / 2, c.at.x);
+    }
   }
 }
 
