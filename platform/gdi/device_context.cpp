@@ -236,80 +236,70 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ handle) {
   return previous;
 }
 
-COLORREF SetTextColor(HDC dc, COLORREF color) {
+namespace {
+
+// Sets FIELD of DC's state to VALUE and returns the value it had, or FAILURE for an unknown DC.
+template <typename Value>
+Value ExchangeState(HDC dc, Value DeviceState::*field, Value value, Value failure) {
   DeviceContext* device = FindDeviceContext(dc);
-  if (!device) return CLR_INVALID;
-  COLORREF previous = device->state.textColor;
-  device->state.textColor = color & 0x00FFFFFF;
+  if (!device) return failure;
+  Value previous = device->state.*field;
+  device->state.*field = value;
   return previous;
 }
 
-COLORREF GetTextColor(HDC dc) {
+// FIELD of DC's state, or FAILURE for an unknown DC.
+template <typename Value>
+Value ReadState(HDC dc, Value DeviceState::*field, Value failure) {
   DeviceContext* device = FindDeviceContext(dc);
-  return device ? device->state.textColor : CLR_INVALID;
+  return device ? device->state.*field : failure;
 }
+
+// Sets the origin FIELD of DC's state to X, Y; returns the old origin packed as MAKELONG(x, y),
+// or 0 for an unknown DC.
+DWORD ExchangeOrigin(HDC dc, POINT DeviceState::*field, int x, int y) {
+  POINT previous = ExchangeState(dc, field, POINT{x, y}, POINT{0, 0});
+  return MAKELONG(previous.x, previous.y);
+}
+
+}  // namespace
+
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+  return ExchangeState(dc, &DeviceState::textColor, color & 0x00FFFFFF, CLR_INVALID);
+}
+
+COLORREF GetTextColor(HDC dc) { return ReadState(dc, &DeviceState::textColor, CLR_INVALID); }
 
 COLORREF SetBkColor(HDC dc, COLORREF color) {
-  DeviceContext* device = FindDeviceContext(dc);
-  if (!device) return CLR_INVALID;
-  COLORREF previous = device->state.backgroundColor;
-  device->state.backgroundColor = color & 0x00FFFFFF;
-  return previous;
+  return ExchangeState(dc, &DeviceState::backgroundColor, color & 0x00FFFFFF, CLR_INVALID);
 }
 
-COLORREF GetBkColor(HDC dc) {
-  DeviceContext* device = FindDeviceContext(dc);
-  return device ? device->state.backgroundColor : CLR_INVALID;
-}
+COLORREF GetBkColor(HDC dc) { return ReadState(dc, &DeviceState::backgroundColor, CLR_INVALID); }
 
 int SetBkMode(HDC dc, int mode) {
-  DeviceContext* device = FindDeviceContext(dc);
-  if (!device || (mode != OPAQUE && mode != TRANSPARENT)) return 0;
-  int previous = device->state.backgroundMode;
-  device->state.backgroundMode = mode;
-  return previous;
+  if (mode != OPAQUE && mode != TRANSPARENT) return 0;
+  return ExchangeState(dc, &DeviceState::backgroundMode, mode, 0);
 }
 
-int GetBkMode(HDC dc) {
-  DeviceContext* device = FindDeviceContext(dc);
-  return device ? device->state.backgroundMode : 0;
-}
+int GetBkMode(HDC dc) { return ReadState(dc, &DeviceState::backgroundMode, 0); }
 
 UINT SetTextAlign(HDC dc, UINT align) {
-  DeviceContext* device = FindDeviceContext(dc);
-  if (!device) return 0;
-  UINT previous = device->state.textAlign;
-  device->state.textAlign = align;
-  return previous;
+  return ExchangeState(dc, &DeviceState::textAlign, align, 0u);
 }
 
 int SetMapMode(HDC dc, int mode) {
-  DeviceContext* device = FindDeviceContext(dc);
-  if (!device || (mode != MM_TEXT && mode != MM_TWIPS)) return 0;
-  int previous = device->state.mapMode;
-  device->state.mapMode = mode;
-  return previous;
+  if (mode != MM_TEXT && mode != MM_TWIPS) return 0;
+  return ExchangeState(dc, &DeviceState::mapMode, mode, 0);
 }
 
-int GetMapMode(HDC dc) {
-  DeviceContext* device = FindDeviceContext(dc);
-  return device ? device->state.mapMode : 0;
-}
+int GetMapMode(HDC dc) { return ReadState(dc, &DeviceState::mapMode, 0); }
 
 DWORD SetWindowOrg(HDC dc, int x, int y) {
-  DeviceContext* device = FindDeviceContext(dc);
-  if (!device) return 0;
-  POINT previous = device->state.windowOrigin;
-  device->state.windowOrigin = {x, y};
-  return MAKELONG(previous.x, previous.y);
+  return ExchangeOrigin(dc, &DeviceState::windowOrigin, x, y);
 }
 
 DWORD SetViewportOrg(HDC dc, int x, int y) {
-  DeviceContext* device = FindDeviceContext(dc);
-  if (!device) return 0;
-  POINT previous = device->state.viewportOrigin;
-  device->state.viewportOrigin = {x, y};
-  return MAKELONG(previous.x, previous.y);
+  return ExchangeOrigin(dc, &DeviceState::viewportOrigin, x, y);
 }
 
 BOOL LPtoDP(HDC dc, POINT* points, int count) {
