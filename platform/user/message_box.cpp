@@ -25,12 +25,12 @@ std::vector<OpenMessageBox>& Boxes() {
   return boxes;
 }
 
-struct ButtonSpec {
+struct BoxButton {
   int id;
   const char* text;
 };
 
-std::vector<ButtonSpec> ButtonsFor(UINT type) {
+std::vector<BoxButton> ButtonsFor(UINT type) {
   switch (type & 0x000F) {
     case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
     case MB_ABORTRETRYIGNORE: return {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}};
@@ -54,7 +54,7 @@ LPCSTR IconFor(UINT type) {
 // The answer Esc and the Close command give: Cancel when there is one, OK for a lone OK button,
 // otherwise none (the box then stays).
 int EscapeAnswer(UINT type) {
-  for (const ButtonSpec& button : ButtonsFor(type))
+  for (const BoxButton& button : ButtonsFor(type))
     if (button.id == IDCANCEL) return IDCANCEL;
   return (type & 0x000F) == MB_OK ? IDOK : 0;
 }
@@ -85,7 +85,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   if (owner && !IsWindow(owner)) owner = nullptr;
   std::string body = text ? text : "";
   std::string title = caption ? caption : "Error";
-  std::vector<ButtonSpec> buttons = ButtonsFor(type);
+  std::vector<BoxButton> buttons = ButtonsFor(type);
   int defaultIndex = std::min<int>((type >> 8) & 0x0F, static_cast<int>(buttons.size()) - 1);
 
   // An empty dialog in the message box font; the controls are placed in pixels below.
@@ -108,7 +108,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   RECT textRect{0, 0, GetSystemMetrics(SM_CXSCREEN) * 3 / 4, 0};
   DrawText(dc, body.c_str(), -1, &textRect, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
   int buttonWidth = 40 * base.cx / 4;
-  for (const ButtonSpec& button : buttons) {
+  for (const BoxButton& button : buttons) {
     RECT measure{0, 0, 0, 0};
     DrawText(dc, button.text, -1, &measure, DT_CALCRECT | DT_SINGLELINE);
     buttonWidth = std::max(buttonWidth, static_cast<int>(measure.right) + 2 * base.cx);

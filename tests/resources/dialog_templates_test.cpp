@@ -37,7 +37,7 @@ enum Kind : int {
 
 constexpr int kFree = -1;  // geometry that the program does not fix
 
-struct ControlSpec {
+struct ExpectedControl {
   int id;  // -1 for a static without its own id, found by text
   const char* className;
   const char* text;  // nullptr: any text (the program sets it)
@@ -47,20 +47,20 @@ struct ControlSpec {
   int x, y, width, height;
 };
 
-struct DialogSpec {
+struct ExpectedDialog {
   const char* name;
   const char* caption;
   std::uint32_t requiredStyle;
   std::uint32_t forbiddenStyle;
   int width, height;
-  std::vector<ControlSpec> controls;
+  std::vector<ExpectedControl> controls;
   bool complete;  // the list names every control of the template
 };
 
 constexpr std::uint32_t kEditField = kBorder | kTabStop | kUpperCase | kAutoHScroll;
 
-std::vector<ControlSpec> FindPanelControls() {
-  std::vector<ControlSpec> controls;
+std::vector<ExpectedControl> FindPanelControls() {
+  std::vector<ExpectedControl> controls;
   for (int k = 0; k < 26; ++k) {
     static const char* const kDriveNames[] = {"A:", "B:", "C:", "D:", "E:", "F:", "G:",
                                               "H:", "I:", "J:", "K:", "L:", "M:", "N:",
@@ -69,7 +69,7 @@ std::vector<ControlSpec> FindPanelControls() {
     controls.push_back({501 + k, "BUTTON", kDriveNames[k], kPushButton, kTabStop | kDisabled, 0,
                         23 * (k % 13), 14 * (k / 13), 23, 14});
   }
-  std::vector<ControlSpec> rest = {
+  std::vector<ExpectedControl> rest = {
       {-1, "STATIC", "File Name:", kLeftText, 0, 0, 9, 34, 52, 8},
       {102, "EDIT", "", kAny, kEditField, 0, 9, 43, 144, 13},
       {-1, "BUTTON", "File Name Type", kGroupBox, 0, 0, 8, 62, 146, 28},
@@ -97,7 +97,7 @@ std::vector<ControlSpec> FindPanelControls() {
   return controls;
 }
 
-std::vector<DialogSpec> DialogSpecs() {
+std::vector<ExpectedDialog> ExpectedDialogs() {
   constexpr int F = kFree;
   return {
       {"FINDDLG", "", kChild | kVisible, kCaption | kBorder | kPopup, 300, 123,
@@ -199,7 +199,7 @@ std::vector<DialogSpec> DialogSpecs() {
   };
 }
 
-const restest::Control* FindControl(const restest::Dialog& dialog, const ControlSpec& want) {
+const restest::Control* FindControl(const restest::Dialog& dialog, const ExpectedControl& want) {
   for (const restest::Control& control : dialog.controls) {
     // A static without an id is known by its text, and by its place when texts repeat.
     bool match = want.id >= 0 ? control.id == want.id
@@ -214,7 +214,7 @@ const restest::Control* FindControl(const restest::Dialog& dialog, const Control
 
 TEST(DialogTemplates, EveryDialogHasTheControlsItsProcedureUses) {
   const restest::CompiledResources& resources = restest::Resources();
-  for (const DialogSpec& want : DialogSpecs()) {
+  for (const ExpectedDialog& want : ExpectedDialogs()) {
     SCOPED_TRACE(want.name);
     const restest::Dialog* dialog = resources.findDialog(want.name);
     ASSERT_NE(dialog, nullptr);
@@ -234,7 +234,7 @@ TEST(DialogTemplates, EveryDialogHasTheControlsItsProcedureUses) {
     if (want.complete) {
       EXPECT_EQ(dialog->controls.size(), want.controls.size());
     }
-    for (const ControlSpec& c : want.controls) {
+    for (const ExpectedControl& c : want.controls) {
       SCOPED_TRACE("control " + std::to_string(c.id) + (c.text ? std::string(" ") + c.text : ""));
       const restest::Control* control = FindControl(*dialog, c);
       ASSERT_NE(control, nullptr);

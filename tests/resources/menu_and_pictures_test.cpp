@@ -9,16 +9,16 @@
 
 namespace {
 
-struct ItemSpec {
+struct ExpectedItem {
   const char* text;  // nullptr for a separator
   int id;
   bool grayed;
   bool checked;
 };
 
-struct PopupSpec {
+struct ExpectedPopup {
   const char* text;
-  std::vector<ItemSpec> items;
+  std::vector<ExpectedItem> items;
 };
 
 TEST(MenuBar, PopupsAndCommandsInTheirPositions) {
@@ -32,7 +32,7 @@ TEST(MenuBar, PopupsAndCommandsInTheirPositions) {
 
   const struct {
     std::size_t position;
-    PopupSpec popup;
+    ExpectedPopup popup;
   } kPopups[] = {
       {0,
        {"&File",
@@ -60,7 +60,7 @@ TEST(MenuBar, PopupsAndCommandsInTheirPositions) {
     ASSERT_EQ(popup.children.size(), expected.popup.items.size());
     for (std::size_t i = 0; i < popup.children.size(); ++i) {
       const restest::MenuEntry& item = popup.children[i];
-      const ItemSpec& want = expected.popup.items[i];
+      const ExpectedItem& want = expected.popup.items[i];
       SCOPED_TRACE(i);
       EXPECT_EQ(item.separator, want.text == nullptr);
       EXPECT_EQ(item.text, want.text == nullptr ? "" : want.text);
