@@ -98,11 +98,7 @@ TEST(ArcReader, ListsWhatArcWritesToday) {
   run.AddBytes("MADE.PAK", made);  // PAK archives share the layout
   EXPECT_EQ(run.List(ListArcArchive, "MADE.ARC"), WalkContinue);
   EXPECT_EQ(ListArchive("pak", "MADE.PAK", preparedPattern), WalkContinue);
-  std::vector<std::string> names;
-  for (const auto& member : run.tested()) {
-    names.push_back(member.name + " " + std::to_string(member.size) + " " +
-                    trawltest::FormatDosDateTime(member.date, member.time));
-  }
+  std::vector<std::string> names = run.TestedNames();
   const std::vector<std::string> expected = {
       "EMPTY.DAT 0 1994-06-15 13:45:30", "HELLO.TXT 560 1994-06-15 13:45:30",
       "INNER.TXT 110 1994-06-15 13:45:30", "RANDOM.BIN 3000 1994-06-15 13:45:30",

@@ -146,11 +146,7 @@ TEST(ArjReader, ListsWhatArjWritesToday) {
   ASSERT_EQ(run.boxes().size(), 1u);
   EXPECT_EQ(run.boxes()[0].text, trawltest::ArchivePromptText("COMMENT.ARJ", UnknownFormatText));
 
-  std::vector<std::string> names;
-  for (const auto& member : run.tested()) {
-    names.push_back(member.name + " " + std::to_string(member.size) + " " +
-                    trawltest::FormatDosDateTime(member.date, member.time));
-  }
+  std::vector<std::string> names = run.TestedNames();
   EXPECT_THAT(names, ElementsAre("HELLO.TXT 560 1994-06-15 13:45:30",
                                  "EMPTY.DAT 0 1994-06-15 13:45:30",
                                  "lower.txt 16 1994-06-15 13:45:30",

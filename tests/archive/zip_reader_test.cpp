@@ -156,11 +156,7 @@ TEST(ZipReader, ListsWhatZipWritesToday) {
   ASSERT_EQ(run.List(ListZipArchive, "MADE.ZIP"), WalkContinue);
   ASSERT_EQ(run.List(ListZipArchive, "PIPE.ZIP"), WalkContinue);
   EXPECT_THAT(run.tested(), ::testing::SizeIs(7));
-  std::vector<std::string> names;
-  for (const auto& member : run.tested()) {
-    names.push_back(member.name + " " + std::to_string(member.size) + " " +
-                    trawltest::FormatDosDateTime(member.date, member.time));
-  }
+  std::vector<std::string> names = run.TestedNames();
   EXPECT_THAT(names, ElementsAre("HELLO.TXT 560 1994-06-15 13:45:30",
                                  "EMPTY.DAT 0 1994-06-15 13:45:30",
                                  "lower.txt 16 1994-06-15 13:45:30",

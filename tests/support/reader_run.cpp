@@ -109,6 +109,14 @@ std::vector<std::string> ReaderRun::Lines() const {
   return lines;
 }
 
+std::vector<std::string> ReaderRun::TestedNames() const {
+  std::vector<std::string> names;
+  for (const TestedMember& member : tested_)
+    names.push_back(member.name + " " + std::to_string(member.size) + " " +
+                    FormatDosDateTime(member.date, member.time));
+  return names;
+}
+
 std::vector<std::string> ReaderRun::Listed() const {
   std::vector<std::string> listed;
   size_t member = 0;

@@ -61,6 +61,8 @@ class ReaderRun {
 
   // Every member the name test saw, in order.
   const std::vector<TestedMember>& tested() const { return tested_; }
+  // The same members as "NAME SIZE YYYY-MM-DD HH:MM:SS".
+  std::vector<std::string> TestedNames() const;
   // Every message box shown, in order.
   const std::vector<ShownBox>& boxes() const { return boxes_; }
   // The answer given to every message box (IDYES, IDNO, IDOK).
