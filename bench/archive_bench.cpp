@@ -25,16 +25,13 @@
 #include <vector>
 
 #include "archive/archive_dispatch.h"
-#include "archive/archive_reader.h"
-#include "platform/testing.h"
 #include "results/result_store.h"
 #include "search/archive_extensions.h"
+#include "tests/support/reader_drive.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int TakeEveryMember(LPCSTR, LPCSTR, DosDate, DosTime, DWORD) { return 1; }
 
 // The lower-case archive extension of PATH, or empty.
 std::string ArchiveExtension(const fs::path& path) {
@@ -116,16 +113,7 @@ int main(int argc, char** argv) {
   const fs::path folder = root / "archives";
   fs::create_directories(folder);
   fs::create_directories(root / "windows");
-  setenv("TRAWLER_WINDIR", (root / "windows").c_str(), 1);
-  setenv("TRAWLER_DRIVES", ("C=" + folder.string()).c_str(), 1);
-  setenv("TRAWLER_DISPLAY", "headless", 1);
-  platform::ResetPlatformForTests();
-  platform::SetMessageBoxHookForTests([](HWND, LPCSTR, LPCSTR, UINT) { return IDYES; });
-  unsigned driveCount;
-  _dos_setdrive(3, &driveCount);
-  _chdir("C:\\");
-  currentNameTest = TakeEveryMember;
-  archiveDirText = "C:\\";
+  trawltest::UseReaderDrive((root / "windows").string(), folder.string());
 
   const std::vector<std::string> names = FillFolder(fixtures, folder, count);
   if (names.empty()) {

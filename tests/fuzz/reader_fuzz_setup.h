@@ -11,13 +11,10 @@
 #include <fstream>
 #include <string>
 
-#include "archive/archive_reader.h"
-#include "platform/testing.h"
 #include "results/result_store.h"
+#include "tests/support/reader_drive.h"
 
 namespace readerfuzz {
-
-inline int TakeEveryMember(LPCSTR, LPCSTR, DosDate, DosTime, DWORD) { return 1; }
 
 // Drive C: for the process: a scratch folder, in memory (/dev/shm) where the host has it since
 // every input is written to a file, removed when the process ends.
@@ -29,16 +26,7 @@ class FuzzDrive {
     if (mkdtemp(folder.data()) == nullptr) abort();
     root_ = folder;
     std::filesystem::create_directories(root_ + "/windows");
-    setenv("TRAWLER_WINDIR", (root_ + "/windows").c_str(), 1);
-    setenv("TRAWLER_DRIVES", ("C=" + root_).c_str(), 1);
-    setenv("TRAWLER_DISPLAY", "headless", 1);
-    platform::ResetPlatformForTests();
-    platform::SetMessageBoxHookForTests([](HWND, LPCSTR, LPCSTR, UINT) { return IDYES; });
-    unsigned driveCount;
-    _dos_setdrive(3, &driveCount);
-    _chdir("C:\\");
-    currentNameTest = TakeEveryMember;
-    archiveDirText = "C:\\";
+    trawltest::UseReaderDrive(root_ + "/windows", root_);
   }
   ~FuzzDrive() {
     std::error_code ignored;
