@@ -141,7 +141,7 @@ class Parser {
     return value;
   }
 
-  int coordinate(const char* what) { return static_cast<int>(number(what, -32768, 32767)); }
+  int coordinate(const std::string& what) { return static_cast<int>(number(what.c_str(), -32768, 32767)); }
 
   // An id: 0 to 65535, or a negative number that wraps as on the original platform (-1 is
   // the usual id of a static text).
@@ -243,13 +243,7 @@ class Parser {
     dialog.name = dialogName;
     dialog.where = at.where;
     skipLoadOptions();
-    dialog.x = coordinate("dialog x");
-    expectComma("x");
-    dialog.y = coordinate("dialog y");
-    expectComma("y");
-    dialog.width = coordinate("dialog width");
-    expectComma("width");
-    dialog.height = coordinate("dialog height");
+    geometry(dialog, "dialog");
     bool hasStyle = false, hasCaption = false;
     while (!isBegin(cursor_.peek())) {
       const Token option = cursor_.take();
@@ -285,14 +279,16 @@ class Parser {
     script_.dialogs.push_back(std::move(dialog));
   }
 
-  void geometry(DialogItem& item) {
-    item.x = coordinate("control x");
+  // Reads "x, y, width, height" into SHAPE (a dialog or a control); WHAT names it in messages.
+  template <typename Shape>
+  void geometry(Shape& shape, const std::string& what) {
+    shape.x = coordinate(what + " x");
     expectComma("x");
-    item.y = coordinate("control y");
+    shape.y = coordinate(what + " y");
     expectComma("y");
-    item.width = coordinate("control width");
+    shape.width = coordinate(what + " width");
     expectComma("width");
-    item.height = coordinate("control height");
+    shape.height = coordinate(what + " height");
   }
 
   DialogItem control() {
@@ -316,7 +312,7 @@ class Parser {
       expectComma("class");
       item.style = style(kChild | kVisible);
       expectComma("style");
-      geometry(item);
+      geometry(item, "control");
       return item;
     }
     if (keyword.isKeyword("ICON")) {
@@ -346,7 +342,7 @@ class Parser {
       }
       item.id = id("control id");
       expectComma("id");
-      geometry(item);
+      geometry(item, "control");
       item.style = kChild | kVisible | form.defaultStyle;
       if (takeIfComma()) item.style = style(item.style);
       return item;
