@@ -25,6 +25,13 @@ struct SearchRanges {
   WORD sizeRangeActive;
 };
 
+// The full span of the ranges: Reset sets it, and a range takes part in a search only when it is
+// narrower (the range-active flags).
+inline constexpr DosDate FirstDosDate = 33;        // 1 January 1980
+inline constexpr DosDate LastDosDate = 61343;      // 31 December 2099
+inline constexpr DosTime EndOfDayDosTime = 49022;  // 23:59 and 60 seconds: after any time stamp
+inline constexpr LONG LargestSize = 2147483647;    // the largest signed 32-bit value
+
 // The six search options, each a 16-bit flag (non-zero = on).
 struct SearchOptions {
   WORD searchArchives;
@@ -52,6 +59,8 @@ struct SearchCriteria {
   SearchOptions options;
 };
 
+// Starts with the settings' defaults: DOS Standard "*.*", regular expression ".", the full span
+// of the ranges, subdirectories searched, bad archives skipped, quick buttons shown, beep on.
 extern SearchCriteria searchCriteria;
 
 // Results of the directory walk and of the archive readers.
