@@ -3,9 +3,7 @@
 
 void SaveSettings() {}
 
-LRESULT CALLBACK OUTPUTWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProc(window, message, wParam, lParam);
-}
+void OpenListedFile(LPCSTR, LPCSTR) {}
 
 void ShowOptionsDialog() {}
 void CopyListToClipboard() {}

@@ -1,7 +1,7 @@
-// Routines of the settings file, the output window, the Options dialog and the export commands
-// that the shell calls. Their own files are not written yet: until they are, each routine in
-// app/later_parts.cpp does nothing (OUTPUTWNDPROC leaves every message to DefWindowProc), so the
-// commands that reach them do nothing either. Remove a definition there when its real one lands.
+// Routines of the settings file, opening a listed file, the Options dialog and the export
+// commands that the shell and the output window call. Their own files are not written yet: until
+// they are, each routine in app/later_parts.cpp does nothing, so the commands that reach them do
+// nothing either. Remove a definition there when its real one lands.
 #ifndef TRAWL_APP_LATER_PARTS_H
 #define TRAWL_APP_LATER_PARTS_H
 
@@ -9,8 +9,11 @@
 
 // Writes every setting to trawl.ini; the Find panel and the menu bar still exist.
 void SaveSettings();
-// The output window's procedure, registered with the class TRAWLOutputClass.
-LRESULT CALLBACK OUTPUTWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Opens the listed file NAME (ANSI, the first word of its File line) found under HEADING (ANSI,
+// the text of the nearest Directory or Archive line above it): starts a program, opens any other
+// file with the program associated with its extension, and hands an archive member to the
+// archive's associated program. Not built yet: it does nothing.
+void OpenListedFile(LPCSTR heading, LPCSTR name);
 // Runs the Options dialog modally, owned by the main window.
 void ShowOptionsDialog();
 // Copies the result list to the clipboard.

@@ -1,8 +1,8 @@
 // RegisterWindowClasses.
 #include "app/window_classes.h"
 
-#include "app/later_parts.h"
 #include "app/main_window.h"
+#include "results/output_window.h"
 
 BOOL RegisterWindowClasses(HINSTANCE instance) {
   WNDCLASS windowClass{};
