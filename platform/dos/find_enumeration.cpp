@@ -38,9 +38,21 @@ Slots& TheSlots() {
 
 constexpr BYTE kRestrictedBits = _A_HIDDEN | _A_SYSTEM | _A_SUBDIR;
 
-// Hidden, system and directory entries only when the mask asks for them.
+// The must-have attributes of a search mask (its high byte).
+BYTE MustHave(unsigned mask) { return static_cast<BYTE>(mask >> 8); }
+
+// Hidden, system and directory entries only when the mask asks for them (a must-have bit asks
+// too), and only entries that carry every must-have bit.
 bool MaskAdmits(unsigned mask, BYTE attributes) {
-  return (attributes & kRestrictedBits & ~mask) == 0;
+  const unsigned allowed = mask | MustHave(mask);
+  return (attributes & kRestrictedBits & ~allowed) == 0 &&
+         (attributes & MustHave(mask)) == MustHave(mask);
+}
+
+// As MaskAdmits, judged by the bits a directory read tells (directory, hidden, system) before
+// an entry's metadata is fetched: a must-have bit outside those cannot be judged yet.
+bool MaskMayAdmit(unsigned mask, BYTE knownAttributes) {
+  return MaskAdmits(mask & ~_A_MUSTHAVE(~kRestrictedBits & 0xFF), knownAttributes);
 }
 
 void Forget(find_t* find) { find->reserved[0] = find->reserved[1] = find->reserved[2] = 0; }
@@ -52,7 +64,7 @@ std::vector<std::uint32_t> Candidates(const Listing& listing, const WildcardPatt
   std::vector<std::uint32_t> matches;
   for (size_t i = 0; i < listing.entries.size(); ++i) {
     const ListingEntry& entry = listing.entries[i];
-    if (MaskAdmits(mask, entry.knownAttributes) && pattern.Matches(entry.prepared))
+    if (MaskMayAdmit(mask, entry.knownAttributes) && pattern.Matches(entry.prepared))
       matches.push_back(static_cast<std::uint32_t>(i));
   }
   return matches;

@@ -26,6 +26,11 @@
 #define _A_SUBDIR 0x10
 #define _A_ARCH 0x20
 
+// A find-first search mask may also name, in its high byte, attributes that every returned entry
+// must have: _A_MUSTHAVE(_A_SUBDIR) limits a search to directories. An entry with such a bit is
+// admitted by it as if the low byte carried the bit too.
+#define _A_MUSTHAVE(bits) ((unsigned)(bits) << 8)
+
 // The longest DOS path the layer accepts, in characters (without the terminator).
 #define DOS_MAX_PATH 200
 
@@ -47,8 +52,8 @@ struct find_t {
 // optionally after a directory: "*.TXT", "C:\DOCS\*.*") in the pattern's directory (the current
 // directory of the drive when none is given). ATTRIBUTES is a search mask of _A_* bits: normal and
 // read-only files are always returned; entries that are hidden, system or directories only when
-// the mask carries their bit. "." and ".." are returned below the root when the mask carries
-// _A_SUBDIR. Entries come sorted by name (case ignored, then byte order). On success fills *FIND
+// the mask carries their bit, and only entries with every must-have bit (_A_MUSTHAVE) at all.
+// "." and ".." are returned below the root when the mask admits directories. Entries come sorted by name (case ignored, then byte order). On success fills *FIND
 // with the first entry and returns 0; otherwise returns 2 (nothing matches), 3 (the directory
 // does not exist or cannot be reached) or 5 (the directory cannot be read); *FIND then holds no
 // enumeration.
