@@ -13,6 +13,7 @@ BOOL TimeInRange(DosTime time) {
 
 BOOL SizeInRange(DWORD size) {
   const SearchRanges& ranges = searchCriteria.ranges;
-  LONG value = static_cast<LONG>(size);
-  return !ranges.sizeRangeActive || (ranges.startSize <= value && value <= ranges.endSize);
+  const DWORD start = static_cast<DWORD>(ranges.startSize);
+  const DWORD end = static_cast<DWORD>(ranges.endSize);
+  return !ranges.sizeRangeActive || (start <= size && size <= end);
 }

@@ -14,9 +14,10 @@ BOOL DateInRange(DosDate date);
 // times as unsigned 16-bit numbers; FALSE otherwise.
 BOOL TimeInRange(DosTime time);
 
-// TRUE when the size range is not active, or startSize <= SIZE <= endSize, where SIZE is taken as
-// a signed 32-bit number like the bounds: a size from 2,147,483,648 up counts as negative, and an
-// end bound of -1 (shown as 4,294,967,295) lets no size pass. FALSE otherwise.
+// TRUE when the size range is not active, or startSize <= SIZE <= endSize, comparing as unsigned
+// 32-bit numbers: the bounds are stored as LONG, and a bound typed above 2,147,483,647 (stored
+// negative) means the size it shows, so an end bound of 4,294,967,295 lets every size pass and a
+// file of 3 GB lies inside 1,000,000..4,294,967,295. FALSE otherwise.
 BOOL SizeInRange(DWORD size);
 
 #endif

@@ -50,7 +50,7 @@ TEST(RangeTestsTest, DatesAndTimesCompareInclusivelyAsUnsignedWords) {
   EXPECT_FALSE(DateInRange(0) == FALSE);  // the date range is not active
 }
 
-TEST(RangeTestsTest, SizesCompareInclusivelyAsSignedNumbers) {
+TEST(RangeTestsTest, SizesCompareInclusivelyAsUnsignedNumbers) {
   struct {
     WORD active;
     LONG start, end;
@@ -63,13 +63,16 @@ TEST(RangeTestsTest, SizesCompareInclusivelyAsSignedNumbers) {
       {1, 100, 200, 201, FALSE},
       {1, 0, 2147483647, 0, TRUE},
       {1, 0, 2147483647, 2147483647, TRUE},
-      // From 2 GB up a size counts as negative, like the bounds typed above 2,147,483,647.
-      {1, 0, 2147483647, 3000000000u, FALSE},
+      // Files of 2 GB and more are large, never negative: the default range leaves them out,
+      // a To bound typed above 2,147,483,647 (stored as a negative LONG) takes them.
+      {1, 0, 2147483647, 2147483648u, FALSE},
+      {1, 1000000, -1, 3000000000u, TRUE},
       {1, -1294967296, -294967296, 3500000000u, TRUE},
-      // An end bound of -1 (shown as 4,294,967,295) lets nothing pass.
-      {1, 0, -1, 0, FALSE},
-      {1, 0, -1, 4294967295u, FALSE},
-      {0, 0, -1, 12345, TRUE},
+      {1, -1294967296, -294967296, 2000000000u, FALSE},
+      // A To bound of 4,294,967,295 takes every file.
+      {1, 0, -1, 0, TRUE},
+      {1, 0, -1, 4294967295u, TRUE},
+      {0, 5, 1, 12345, TRUE},
   };
   for (const auto& c : cases) {
     searchCriteria.ranges = SearchRanges{};
