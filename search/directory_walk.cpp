@@ -1,0 +1,172 @@
+// WalkDirectory and the counters and message pump it keeps going.
+#include "search/directory_walk.h"
+
+#include "archive/archive_dispatch.h"
+#include "archive/archive_reader.h"
+#include "resources/resource_ids.h"
+#include "results/result_store.h"
+#include "search/archive_extensions.h"
+#include "search/attribute_suffix.h"
+#include "search/progress_animation.h"
+#include "search/range_tests.h"
+#include "search/result_lines.h"
+
+LONG searchStartTime;
+LONG lastShownTime;
+DWORD filesShown;
+WORD firstHitInDirectory;
+
+const char UnknownDirectoryText[] = "Unable to determine current path.";
+
+namespace {
+
+// Find-first masks of the three passes.
+constexpr unsigned FilePassMask = _A_RDONLY | _A_HIDDEN | _A_SYSTEM | _A_ARCH;
+constexpr unsigned ArchivePassMask = FilePassMask | _A_SUBDIR;
+// Directories only: plain files cost the subdirectory pass nothing.
+constexpr unsigned SubdirectoryPassMask =
+    _A_RDONLY | _A_HIDDEN | _A_SYSTEM | _A_MUSTHAVE(_A_SUBDIR);
+
+// Shows DIRECTORY_TEXT (OEM) in the progress dialog's lower line.
+void ShowDirectoryInProgress(LPCSTR directoryText) {
+  char shown[DirectoryTextSize];
+  OemToAnsi(directoryText, shown);
+  SetDlgItemText(progressDialog, IDC_PROGRESS_BOTTOM_LINE, shown);
+}
+
+// Lists one hit ENTRY of the directory DIRECTORY_TEXT: its Directory line first when it is the
+// directory's first hit, then its File line. Returns WalkContinue, WalkAbort when the store
+// refused a line, or WalkStop when stopAtFirstFile is on.
+WORD ListHit(LPCSTR directoryText, const find_t& entry) {
+  if (firstHitInDirectory) {
+    if (AppendResultLine(directoryText, Directory) != 0) return WalkAbort;
+    firstHitInDirectory = 0;
+  }
+  ++filesFound;
+  const WORD date = entry.wr_date;
+  const WORD time = entry.wr_time;
+  char suffix[AttributeSuffixSize];
+  if (WriteFileLine(entry.name, entry.size, (date >> 5) & 0x0F, date & 0x1F, (date >> 9) + 1980,
+                    time >> 11, (time >> 5) & 0x3F, (time & 0x1F) * 2,
+                    FormatAttributeSuffix(entry.attrib, suffix)) != 0)
+    return WalkAbort;
+  return searchCriteria.options.stopAtFirstFile ? WalkStop : WalkContinue;
+}
+
+// The file pass over the current directory. DOS Standard leaves the wildcard to find first and
+// tests the ranges; Regular expression enumerates every file and asks the name test.
+WORD FilePass(LPCSTR directoryText) {
+  PumpSearchMessages();
+  if (cancelRequested) return WalkAbort;
+  firstHitInDirectory = 1;
+  const bool wildcard = searchCriteria.patternType == PatternDosStandard;
+  find_t entry;
+  for (unsigned more = _dos_findfirst(wildcard ? searchCriteria.pattern : "*.*", FilePassMask,
+                                      &entry);
+       more == 0; more = _dos_findnext(&entry)) {
+    if (cancelRequested) return WalkAbort;
+    const bool hit =
+        wildcard ? DateInRange(entry.wr_date) && TimeInRange(entry.wr_time) &&
+                       SizeInRange(entry.size)
+                 : currentNameTest(entry.name, preparedPattern, entry.wr_date, entry.wr_time,
+                                   entry.size) != 0;
+    if (!hit) continue;
+    const WORD result = ListHit(directoryText, entry);
+    if (result != WalkContinue) return result;
+  }
+  return WalkContinue;
+}
+
+// The archive pass: every entry named like an archive, extension by extension, goes to its
+// reader with DIRECTORY_TEXT as the directory its Archive lines name.
+WORD ArchivePass(LPCSTR directoryText) {
+  WORD result = WalkContinue;
+  archiveDirText = directoryText;
+  for (int k = 0; k < ArchiveExtensionCount && result == WalkContinue; ++k) {
+    ShowElapsedTime();
+    ShowFilesFound();
+    char pattern[6] = "*.";
+    lstrcat(pattern, ArchiveExtensions[k]);
+    find_t entry;
+    for (unsigned more = _dos_findfirst(pattern, ArchivePassMask, &entry); more == 0;
+         more = _dos_findnext(&entry)) {
+      PumpSearchMessages();
+      if (cancelRequested) {
+        result = WalkAbort;
+        break;
+      }
+      const ArchiveResult listed = ListArchive(ArchiveExtensions[k], entry.name, preparedPattern);
+      if (listed != WalkContinue) {
+        result = listed == WalkStop ? WalkStop : WalkAbort;
+        break;
+      }
+    }
+  }
+  archiveDirText = "";
+  return result;
+}
+
+}  // namespace
+
+void WriteElapsedTime(DWORD elapsed) {
+  char text[16];
+  wsprintf(text, "%02lu:%02lu:%02lu", elapsed / 3600, (elapsed / 60) % 60, elapsed % 60);
+  SetDlgItemText(findPanel, IDC_ELAPSED_TIME, text);
+}
+
+void ShowElapsedTime() {
+  const LONG now = GetCalendarTime();
+  if (now <= lastShownTime) return;
+  lastShownTime = now;
+  WriteElapsedTime(static_cast<DWORD>(now - searchStartTime) + accumulatedSeconds);
+}
+
+void WriteFilesFound() {
+  char text[24];
+  wsprintf(text, "%lu Files", filesFound);
+  SetDlgItemText(findPanel, IDC_FILES_FOUND, text);
+  filesShown = filesFound;
+}
+
+void ShowFilesFound() {
+  if (filesFound != filesShown) WriteFilesFound();
+}
+
+void PumpSearchMessages() {
+  MSG message;
+  while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (IsDialogMessage(progressDialog, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+  }
+}
+
+WORD WalkDirectory(LPCSTR path) {
+  ShowElapsedTime();
+  if (_chdir(path) != 0) return WalkContinue;
+  char directoryText[DirectoryTextSize];
+  const bool known = _getcwd(directoryText, sizeof directoryText) != nullptr;
+  if (!known) lstrcpy(directoryText, UnknownDirectoryText);
+  ShowNextAnimationFrame();
+  ShowDirectoryInProgress(directoryText);
+
+  WORD result = FilePass(directoryText);
+  if (result == WalkContinue && searchCriteria.options.searchArchives)
+    result = ArchivePass(directoryText);
+  if (result != WalkContinue) return result;
+
+  if (searchCriteria.options.searchSubdirectories) {
+    // This level's find block stays in this frame while the subdirectory is walked.
+    find_t entry;
+    for (unsigned more = _dos_findfirst("*.*", SubdirectoryPassMask, &entry); more == 0;
+         more = _dos_findnext(&entry)) {
+      if (lstrcmp(entry.name, ".") == 0 || lstrcmp(entry.name, "..") == 0) continue;
+      result = WalkDirectory(entry.name);
+      if (result != WalkContinue) return result;
+      // Back by full path; by ".." when the full path could not be had.
+      _chdir(known ? directoryText : "..");
+    }
+  }
+  ShowFilesFound();
+  return WalkContinue;
+}
