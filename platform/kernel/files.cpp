@@ -16,6 +16,7 @@
 
 #include "platform/dos/path_map.h"
 #include "platform/kernel/kernel_state.h"
+#include "platform/kernel/regular_file.h"
 #include "platform/text/codepage.h"
 #include "platform/win16.h"
 
@@ -89,7 +90,7 @@ int OpenFlags(UINT style) {
     if (access == O_RDONLY) access = O_RDWR;
     access |= O_CREAT | O_TRUNC;
   }
-  return access | O_CLOEXEC;
+  return access;
 }
 
 }  // namespace
@@ -135,15 +136,10 @@ HFILE OpenFile(LPCSTR path, OFSTRUCT* of, UINT style) {
     return 1;
   }
 
-  int fd = open(hostPath.c_str(), (style & OF_EXIST) ? O_RDONLY | O_CLOEXEC : OpenFlags(style),
-                0666);
+  // Only regular files open: a directory, a FIFO or a device is refused with "access denied",
+  // as DOS refuses a directory, and a FIFO can never hang the caller.
+  int fd = platform::OpenRegularFile(hostPath, (style & OF_EXIST) ? O_RDONLY : OpenFlags(style));
   if (fd < 0) return Fail(of, DosError(errno, hostPath));
-  struct stat info;
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    // A directory is not a file: DOS refuses to open one.
-    close(fd);
-    return Fail(of, kAccessDenied);
-  }
   if (style & OF_EXIST) {
     close(fd);
     return 1;

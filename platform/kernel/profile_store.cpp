@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "platform/kernel/regular_file.h"
 
 namespace platform {
 
@@ -100,16 +100,16 @@ int LockFolder(const std::string& folder) {
 }  // namespace
 
 ProfileText ReadProfileFile(const std::string& hostPath) {
-  std::ifstream file(hostPath, std::ios::binary);
-  if (!file) return ProfileText();
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return ProfileText(contents.str());
+  std::string contents;
+  ReadRegularFile(hostPath, contents);
+  return ProfileText(contents);
 }
 
 bool UpdateProfileFile(const std::string& hostPath,
                        const std::function<void(ProfileText&)>& edit) {
   std::string target = ResolveLink(hostPath);
+  // A FIFO or a device in the profile's place is not replaced by a file.
+  if (IsSpecialFile(target)) return false;
   Descriptor lock(LockFolder(FolderOf(target)));
   if (lock.get() < 0) return false;
   // The lock is released when LOCK is closed.

@@ -15,14 +15,15 @@
 
 namespace platform {
 
-// The profile at HOST_PATH; an empty profile when the file is missing or cannot be read.
+// The profile at HOST_PATH; an empty profile when the file is missing, cannot be read or is not a
+// regular file (a FIFO or a device is never opened, so it cannot hang the reader).
 ProfileText ReadProfileFile(const std::string& hostPath);
 
 // Reads the profile at HOST_PATH (empty when missing), lets EDIT change it, and replaces the file
 // with the result, all under the folder's lock. A symbolic link is followed: its target is
 // replaced, the link kept. An existing file keeps its permission bits. Returns false, leaving the
-// file as it was, when the folder cannot be locked, the file is read-only to us, or the new file
-// cannot be written.
+// file as it was, when the folder cannot be locked, the file is read-only to us or not a regular
+// file (a FIFO or a device is never replaced), or the new file cannot be written.
 bool UpdateProfileFile(const std::string& hostPath, const std::function<void(ProfileText&)>& edit);
 
 // Writes TEXT as the new file HOST_PATH unless a file of that name exists (atomically: a second

@@ -13,7 +13,9 @@
 //   Prompt<TAB>TEXT  every message box, its line breaks written as \n; each is answered Yes (OK)
 //   Result<TAB>N     after each file, the reader's result (0 go on, 1 end the search, 3 stop)
 // Dates, times and sizes are formatted with the [intl] settings that the private Windows
-// directory's new WIN.INI takes from the host locale.
+// directory's new WIN.INI takes from the host locale. TEXT is always UTF-8, converted as the
+// display converts what it shows: a byte of a member name that is not valid UTF-8 reads as code
+// page 437.
 // Exit status 0, or 2 for a usage error or an expression that does not compile.
 #include <stdlib.h>
 #include <unistd.h>
@@ -29,6 +31,7 @@
 #include "archive/archive_reader.h"
 #include "locale/intl.h"
 #include "platform/testing.h"
+#include "platform/text/codepage.h"
 #include "platform/win16.h"
 #include "results/result_store.h"
 #include "search/name_tests.h"
@@ -101,7 +104,8 @@ void PrintNewLines() {
     char text[256];
     WORD kind = 0;
     if (ReadLine(text, NULL, &kind, at) != 0) break;
-    std::printf("%s\t%s\n", KindName(kind), text);
+    OemToAnsi(text, text);
+    std::printf("%s\t%s\n", KindName(kind), platform::AnsiToHost(text).c_str());
     lastPrinted = at;
   }
 }
@@ -116,7 +120,7 @@ int AnswerPrompt(HWND, LPCSTR text, LPCSTR, UINT type) {
       shown += *p;
     }
   }
-  std::printf("Prompt\t%s\n", shown.c_str());
+  std::printf("Prompt\t%s\n", platform::AnsiToHost(shown).c_str());
   return (type & 0x0F) == MB_YESNO || (type & 0x0F) == MB_YESNOCANCEL ? IDYES : IDOK;
 }
 

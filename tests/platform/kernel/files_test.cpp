@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/win16.h"
+#include "tests/platform/kernel/fifo.h"
 #include "tests/platform/kernel/kernel_fixture.h"
 
 namespace trawltest {
@@ -85,6 +86,23 @@ TEST_F(FilesTest, ReadsSeeksAndWrites) {
   file = OpenFile("C:\\DOCS\\NEW.TXT", &of_, OF_CREATE | OF_WRITE);  // empties the file
   _lclose(file);
   EXPECT_EQ(root_.read("DOCS/NEW.TXT"), "");
+}
+
+// A FIFO (say one named like an archive that a search meets) is not a file: every way of opening
+// it is refused at once, as for a directory, and nothing waits for a writer.
+TEST_F(FilesTest, RefusesFifosWithoutWaiting) {
+  FifoGuard fifo((root_.path() / "DOCS" / "PIPE.ZIP").string());
+  ASSERT_TRUE(fifo.created());
+  for (UINT style : {UINT(OF_READ), UINT(OF_READWRITE), UINT(OF_WRITE), UINT(OF_EXIST),
+                     UINT(OF_CREATE | OF_WRITE)}) {
+    SCOPED_TRACE("style " + std::to_string(style));
+    EXPECT_EQ(OpenFile("C:\\DOCS\\PIPE.ZIP", &of_, style), HFILE_ERROR);
+    EXPECT_EQ(of_.nErrCode, 5u);
+  }
+  EXPECT_FALSE(fifo.released()) << "an open waited on the FIFO";
+  struct stat info;
+  ASSERT_EQ(stat((root_.path() / "DOCS" / "PIPE.ZIP").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "OF_CREATE must not replace it";
 }
 
 TEST_F(FilesTest, ExistAndDelete) {

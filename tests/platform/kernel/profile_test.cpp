@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/win16.h"
+#include "tests/platform/kernel/fifo.h"
 #include "tests/platform/kernel/kernel_fixture.h"
 
 namespace trawltest {
@@ -218,6 +219,21 @@ TEST_F(ProfileTest, LeavesReadOnlyFilesAlone) {
   std::filesystem::permissions(file, std::filesystem::perms::owner_read);
   EXPECT_FALSE(WritePrivateProfileString("S", "a", "2", "locked.ini"));
   EXPECT_EQ(root_.read("windows/locked.ini"), "[S]\na=1\n");
+}
+
+// A FIFO in the place of WIN.INI reads as an empty profile at once, and a write does not replace
+// it with a file.
+TEST_F(ProfileTest, AFifoReadsAsEmptyAndIsNeverReplaced) {
+  std::filesystem::remove(WindowsFile("WIN.INI"));
+  FifoGuard fifo(WindowsFile("WIN.INI"));
+  ASSERT_TRUE(fifo.created());
+  char buffer[32];
+  EXPECT_EQ(GetProfileString("intl", "sDate", "dflt", buffer, sizeof buffer), 4);
+  EXPECT_STREQ(buffer, "dflt");
+  EXPECT_FALSE(WriteProfileString("intl", "sDate", "."));
+  EXPECT_FALSE(fifo.released()) << "a read waited on the FIFO";
+  EXPECT_EQ(std::filesystem::status(WindowsFile("WIN.INI")).type(),
+            std::filesystem::file_type::fifo);
 }
 
 TEST_F(ProfileTest, ReadsGarbageFiles) {

@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -20,13 +23,14 @@ struct ToolRun {
   std::vector<std::string> lines;
 };
 
-// Runs trawl-listarc with ARGUMENTS (already quoted for the shell); returns its exit status and
-// its output lines with the date and time columns of File lines left out (they follow the host's
-// locale), so "File\tNAME SIZE CRC:..." remains.
+// Runs trawl-listarc with ARGUMENTS (already quoted for the shell); returns its exit status (124
+// when it hung and had to be stopped) and its output lines with the date and time columns of File
+// lines left out (they follow the host's locale), so "File\tNAME SIZE CRC:..." remains.
 ToolRun RunTool(const std::string& arguments) {
   std::string tool = std::string(TRAWL_BINARY_DIR) + "/trawl-listarc";
   EXPECT_TRUE(std::filesystem::exists(tool)) << "build the trawl-listarc target first";
-  FILE* pipe = popen((tool + " " + arguments + " 2>/dev/null").c_str(), "r");
+  // A run that hangs ends after a while with status 124.
+  FILE* pipe = popen(("timeout 20 " + tool + " " + arguments + " 2>/dev/null").c_str(), "r");
   ToolRun run{-1, {}};
   if (pipe == nullptr) return run;
   char buffer[1024];
@@ -97,6 +101,54 @@ TEST(ListArc, OptionsShapeTheSearch) {
     EXPECT_EQ(run.status, 0) << c.arguments;
     EXPECT_EQ(run.lines, c.lines) << c.arguments;
   }
+}
+
+// A ZIP archive of one stored, empty member named NAME (bytes as they stand).
+std::string OneMemberZip(const std::string& name) {
+  auto u16 = [](unsigned v) { return std::string{char(v & 0xFF), char(v >> 8)}; };
+  auto u32 = [&](unsigned v) { return u16(v & 0xFFFF) + u16(v >> 16); };
+  const std::string stamp = u16(0x6DAF) + u16((14 << 9) | (6 << 5) | 15);  // 1994-06-15 13:45:30
+  const std::string sizes = u32(0) + u32(0) + u32(0);                        // CRC and both sizes
+  std::string local = u32(0x04034B50) + u16(10) + u16(0) + u16(0) + stamp + sizes +
+                      u16(unsigned(name.size())) + u16(0) + name;
+  std::string central = u32(0x02014B50) + u16(10) + u16(10) + u16(0) + u16(0) + stamp + sizes +
+                        u16(unsigned(name.size())) + u16(0) + u16(0) + u16(0) + u16(0) + u32(0) +
+                        u32(0) + name;
+  return local + central + u32(0x06054B50) + u16(0) + u16(0) + u16(1) + u16(1) +
+         u32(unsigned(central.size())) + u32(unsigned(local.size())) + u16(0);
+}
+
+// Output is UTF-8 whatever the member names hold: a byte that is not UTF-8 reads as code page
+// 437 (0x82 is e-acute there), while a name that is UTF-8 stays as it is.
+TEST(ListArc, WritesMemberNamesAsUtf8) {
+  trawltest::TempDir dir;
+  const struct {
+    std::string member;
+    std::string shown;
+  } cases[] = {
+      {"CAF\x82.TXT", "CAF\xC3\xA9.TXT"},
+      {"CAF\xC3\xA9.TXT", "CAF\xC3\xA9.TXT"},
+      {"\xB0\xFF.TXT", "\xE2\x96\x91\xC2\xA0.TXT"},
+  };
+  for (const auto& c : cases) {
+    dir.write("names.zip", OneMemberZip(c.member));
+    ToolRun run = RunTool((dir.path() / "names.zip").string());
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 3u) << c.shown;
+    EXPECT_EQ(run.lines[1], "File\t" + c.shown + " 0 CRC:00000000");
+  }
+}
+
+// A FIFO named like an archive is reported as an archive that cannot be opened, at once.
+TEST(ListArc, ReportsAFifoWithoutWaiting) {
+  trawltest::TempDir dir;
+  const std::string fifo = (dir.path() / "F.ZIP").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  ToolRun run = RunTool(fifo);
+  EXPECT_EQ(run.status, 0) << "124: the tool waited on the FIFO";
+  EXPECT_THAT(run.lines, ElementsAre("Prompt\tError reading archive F.ZIP.:\\nCould not open "
+                                     "archive.\\nContinue search?",
+                                     "Result\t0"));
 }
 
 TEST(ListArc, RefusesBadUsage) {
