@@ -243,6 +243,51 @@ TEST_F(OutputWindowTest, ScrollBarMovesByLinePageAndThumb) {
   }
 }
 
+TEST_F(OutputWindowTest, ScrollBarClicksAndTheWheelByPosition) {
+  const DWORD lines = 1500;
+  AppendNumberedLines(lines);
+  ASSERT_EQ(ShowOutputWindow(), 0);
+  const DWORD page = PageStep();
+  RECT client;
+  GetClientRect(outputWindow, &client);
+  const int bar = GetSystemMetrics(SM_CXVSCROLL);
+  const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+  // Client coordinates: the bar lies just right of the client area.
+  const POINT upArrow{client.right + bar / 2, arrow / 2};
+  const POINT downArrow{client.right + bar / 2, client.bottom - arrow / 2};
+  const POINT track{client.right + bar / 2, client.bottom / 2};
+  const POINT text{40, 40};
+
+  // Inputs in order, and the line at the top after each.
+  const struct {
+    POINT at;
+    int wheel;  // notches; 0 for a click
+    DWORD top;
+  } kSteps[] = {
+      {upArrow, 0, 0},
+      {downArrow, 0, 1},
+      {downArrow, 0, 2},
+      {track, 0, 2 + page},
+      {upArrow, 0, 1 + page},
+      {text, -2, 7 + page},  // three lines a notch toward the user
+      {text, 1, 4 + page},
+  };
+  for (const auto& step : kSteps) {
+    POINT screen = step.at;
+    ClientToScreen(outputWindow, &screen);
+    if (step.wheel == 0) {
+      ASSERT_TRUE(platform::PostMouseClick(screen, platform::MouseAction::Click));
+    } else {
+      ASSERT_TRUE(platform::PostMouseWheel(screen, step.wheel));
+    }
+    RunLoopWithScript("wait\n");
+    EXPECT_EQ(viewTopIndex, step.top) << step.at.x << "," << step.at.y << " " << step.wheel;
+    EXPECT_EQ(TopLine(), NumberedLine(step.top));
+    EXPECT_EQ(Painted().front().text, NumberedLine(step.top));
+    EXPECT_EQ(GetScrollPos(outputWindow, SB_VERT), static_cast<int>(step.top * 100 / lines));
+  }
+}
+
 TEST_F(OutputWindowTest, ThumbInAShortListStopsOneLinePastTheTarget) {
   AppendNumberedLines(60);
   ASSERT_EQ(ShowOutputWindow(), 0);
