@@ -154,21 +154,23 @@ std::string Execute(const std::string& command, const std::string& arguments) {
     return "";
   }
   if (command == "click" || command == "dblclick") {
-    bool isClick = command == "click";
-    if (words.size() != (isClick ? 2u : 3u))
-      return isClick ? "click needs TITLE ID" : "dblclick needs TITLE X Y";
+    // click TITLE ID aims at a control; click TITLE X Y and dblclick TITLE X Y at a position.
+    bool byPosition = words.size() == 3;
+    if (command == "click" ? words.size() != 2 && !byPosition : !byPosition)
+      return command == "click" ? "click needs TITLE ID or TITLE X Y" : "dblclick needs TITLE X Y";
     Window* top = TopLevelTitled(words[0]);
     if (!top) return "no window titled \"" + words[0] + "\"";
-    if (isClick) {
+    MouseAction action = command == "click" ? MouseAction::Click : MouseAction::DoubleClick;
+    if (!byPosition) {
       Window* control = ControlWithId(*top, std::atoi(words[1].c_str()));
       if (!control) return "window \"" + words[0] + "\" has no control " + words[1];
       RECT rect = ScreenRect(*control);
       PostMouseClickOn(control->handle, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2},
-                       MouseAction::Click);
+                       action);
     } else {
       POINT point{std::atoi(words[1].c_str()), std::atoi(words[2].c_str())};
       ClientToScreen(top->handle, &point);
-      PostMouseClick(point, MouseAction::DoubleClick);
+      PostMouseClick(point, action);
     }
     return "";
   }

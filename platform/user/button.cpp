@@ -213,6 +213,10 @@ LRESULT CALLBACK ButtonProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
       if (IsRadioKind(kind)) return DLGC_BUTTON | DLGC_RADIOBUTTON;
       if (kind == BS_GROUPBOX) return DLGC_STATIC;
       return DLGC_BUTTON;
+    case WM_NCHITTEST:
+      // A group box frames the controls laid over it and leaves their clicks to them.
+      if (kind == BS_GROUPBOX) return HTTRANSPARENT;
+      return DefWindowProc(handle, message, wParam, lParam);
     case WM_PAINT:
       return PaintControl(handle, Paint);
     case WM_ERASEBKGND:

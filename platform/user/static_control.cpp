@@ -105,7 +105,7 @@ LRESULT CALLBACK StaticWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
       return result;
     }
     case WM_NCHITTEST:
-      return HTNOWHERE;  // a static takes no clicks; they go to what lies under it
+      return HTTRANSPARENT;  // a static takes no clicks; they go to what lies under it
     default:
       return DefWindowProc(handle, message, wParam, lParam);
   }

@@ -200,25 +200,35 @@ void ScreenToClient(HWND handle, POINT* point) {
   point->y -= origin.y;
 }
 
+namespace {
+
+// The deepest window at POINT (screen pixels) inside WINDOW: a visible child whose rectangle holds
+// the point, within WINDOW's client area, topmost first, skipping the ones that answer the hit
+// test as transparent; WINDOW itself when no child takes the point.
+HWND ChildWindowUnder(Window& window, POINT point) {
+  POINT origin = ClientOriginOnScreen(window);
+  POINT local{point.x - origin.x, point.y - origin.y};
+  RECT client;
+  GetClientRect(window.handle, &client);
+  if (!PtInRect(&client, local)) return window.handle;
+  const std::vector<HWND> children = window.children;  // a hit test may change the list
+  for (HWND child : children) {
+    Window* candidate = FindWindowObject(child);
+    if (!candidate || !(candidate->style & WS_VISIBLE) || !PtInRect(&candidate->rect, local))
+      continue;
+    if (SendMessage(child, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)) == HTTRANSPARENT) continue;
+    if ((candidate = FindWindowObject(child))) return ChildWindowUnder(*candidate, point);
+  }
+  return window.handle;
+}
+
+}  // namespace
+
 HWND WindowFromPoint(POINT point) {
   for (HWND top : TopLevelWindows()) {
     Window* window = FindWindowObject(top);
-    if (!(window->style & WS_VISIBLE) || !PtInRect(&window->rect, point)) continue;
-    // Descend through the visible children under the point, topmost first.
-    for (bool deeper = true; deeper;) {
-      deeper = false;
-      POINT origin = ClientOriginOnScreen(*window);
-      POINT local{point.x - origin.x, point.y - origin.y};
-      for (HWND child : window->children) {
-        Window* candidate = FindWindowObject(child);
-        if ((candidate->style & WS_VISIBLE) && PtInRect(&candidate->rect, local)) {
-          window = candidate;
-          deeper = true;
-          break;
-        }
-      }
-    }
-    return window->handle;
+    if (window && (window->style & WS_VISIBLE) && PtInRect(&window->rect, point))
+      return ChildWindowUnder(*window, point);
   }
   return nullptr;
 }

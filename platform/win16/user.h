@@ -274,7 +274,9 @@ void GetWindowRect(HWND window, RECT* rect);
 void GetClientRect(HWND window, RECT* rect);
 void ClientToScreen(HWND window, POINT* point);
 void ScreenToClient(HWND window, POINT* point);
-// The deepest visible window at POINT (screen pixels), or NULL.
+// The deepest visible window at POINT (screen pixels), or NULL. A child counts only inside its
+// parent's client area, and a child that answers WM_NCHITTEST with HTTRANSPARENT (a group box, a
+// static control) is passed over for the sibling under it, or its parent.
 HWND WindowFromPoint(POINT point);
 
 // Sets WINDOW's text (title or control text) through WM_SETTEXT. Returns FALSE for a bad handle.
@@ -328,6 +330,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 #define HTCLIENT 1
 #define HTCAPTION 2
 #define HTNOWHERE 0
+#define HTTRANSPARENT (-1)
 #define HTSYSMENU 3
 #define HTMENU 5
 #define HTMINBUTTON 8
