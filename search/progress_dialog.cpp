@@ -1,4 +1,4 @@
-// ABORTDLG, OpenProgressDialog, CloseProgressDialog.
+// ABORTDLG, OpenProgressDialog, ShowProgressDialog, CloseProgressDialog.
 #include "search/progress_dialog.h"
 
 #include "app/app_state.h"
@@ -40,6 +40,12 @@ HWND OpenProgressDialog(LPCSTR templateName) {
     progressThunk = nullptr;
   }
   return progressDialog;
+}
+
+void ShowProgressDialog(HWND dialog) {
+  ShowWindow(dialog, SW_SHOWNORMAL);
+  UpdateWindow(dialog);
+  SetFocus(dialog);
 }
 
 void CloseProgressDialog() {

@@ -19,6 +19,10 @@ BOOL CALLBACK ABORTDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // and nothing is kept).
 HWND OpenProgressDialog(LPCSTR templateName);
 
+// Shows DIALOG normally, paints it at once and gives it the keyboard focus, so that Esc and Enter
+// reach its dialog manager (it has no control that takes the focus).
+void ShowProgressDialog(HWND dialog);
+
 // Destroys the dialog OpenProgressDialog made, releases its procedure instance and sets
 // progressDialog to NULL. Nothing happens when no dialog is open.
 void CloseProgressDialog();

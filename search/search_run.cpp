@@ -192,8 +192,7 @@ int RunSearch() {
   lstrcpy(shown, animated ? "I'm lookin' fer: " : "Searching for: ");
   OemToAnsi(searchCriteria.pattern, shown + lstrlen(shown));
   SetDlgItemText(dialog, IDC_PROGRESS_TOP_LINE, shown);
-  ShowWindow(dialog, SW_SHOWNORMAL);
-  UpdateWindow(dialog);
+  ShowProgressDialog(dialog);
   EnableWindow(mainWindow, FALSE);
   if (animated && !StartAnimation(dialog)) {
     animationArming = 0;
