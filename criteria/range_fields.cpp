@@ -68,7 +68,9 @@ WORD ReadDate(HWND dialog, int field, LPCSTR which, DosDate* date) {
   if (year < kFirstYear || year > kLastYear || month < 1 || month > 12 || day < 1 || day > 31) {
     char message[1024];
     wsprintf(message, "Invalid %s Date.\nFormat should be %s.\nYear must be from 1980-2099.", which,
-             order == 0 ? "M/D/Y" : order == 1 ? "D/M/Y" : "Y/M/D");
+             order == 0   ? "M/D/Y"
+             : order == 1 ? "D/M/Y"
+                          : "Y/M/D");
     ReportRefusal(message);
     return 1;
   }
@@ -112,7 +114,9 @@ LONG ReadSize(HWND dialog, int field) {
 
 }  // namespace
 
-void ShowStartDate(HWND dialog) { ShowDate(dialog, IDC_DATE_FROM, searchCriteria.ranges.startDate); }
+void ShowStartDate(HWND dialog) {
+  ShowDate(dialog, IDC_DATE_FROM, searchCriteria.ranges.startDate);
+}
 void ShowEndDate(HWND dialog) { ShowDate(dialog, IDC_DATE_TO, searchCriteria.ranges.endDate); }
 
 void ShowDateRange(HWND dialog) {

@@ -2,12 +2,14 @@
 // test's [intl] keys, a drive map of temporary folders, a main window with the program's menu
 // bar, and the FINDDLG template created as its child with a small dialog procedure that hands the
 // quick buttons' clicks to ToggleDriveButton, as the real panel does. Message boxes are recorded,
-// not shown.
+// not shown. Headless by default; TRAWLER_DISPLAY=sdl under Xvfb runs the same tests on host
+// windows.
 #ifndef TRAWL_TESTS_CRITERIA_CRITERIA_FIXTURE_H
 #define TRAWL_TESTS_CRITERIA_CRITERIA_FIXTURE_H
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,12 +38,20 @@ inline BOOL CALLBACK TestPanelProc(HWND, UINT message, WPARAM wParam, LPARAM lPa
 
 class CriteriaTest : public ::testing::Test {
  protected:
+  // Headless unless the environment asks for another backend (run under Xvfb with
+  // TRAWLER_DISPLAY=sdl, the same tests drive real host windows).
+  static std::string DisplayToUse() {
+    const char* chosen = std::getenv("TRAWLER_DISPLAY");
+    return chosen != nullptr && *chosen != '\0' ? chosen : "headless";
+  }
+
   CriteriaTest()
       : windir_("TRAWLER_WINDIR", windows_.path().string()),
         drives_("TRAWLER_DRIVES", "C=" + Host("c")),
-        display_("TRAWLER_DISPLAY", "headless") {
+        display_("TRAWLER_DISPLAY", DisplayToUse()) {
     std::filesystem::create_directories(root_.path() / "c");
     UseIntl("");
+    platform::ResetDisplayForTests();
     RegisterProgramResources();
     platform::SetEndProgramHookForTests([](int) {});
     platform::SetMessageBoxHookForTests([this](HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
@@ -51,8 +61,8 @@ class CriteriaTest : public ::testing::Test {
       messages_.push_back(text);
       return IDOK;
     });
-    mainWindow = CreateWindow("Static", "Trawler", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640,
-                              400, nullptr, LoadMenu(nullptr, "FINDMENU"), nullptr, nullptr);
+    mainWindow = CreateWindow("Static", "Trawler", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 400,
+                              nullptr, LoadMenu(nullptr, "FINDMENU"), nullptr, nullptr);
     findPanel = CreateDialog(nullptr, "FINDDLG", mainWindow, TestPanelProc);
     searchCriteria.ranges = {33, 61343, 0, 49022, 0, 2147483647, 0, 0, 0};
   }

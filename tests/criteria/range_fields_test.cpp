@@ -1,7 +1,8 @@
 // The range fields: what each kind of entry is taken as, how it shows again, and the messages and
 // order of the refusals.
-#include "criteria/field_scan.h"
 #include "criteria/range_fields.h"
+
+#include "criteria/field_scan.h"
 #include "tests/criteria/criteria_fixture.h"
 
 namespace criteriatest {
@@ -30,7 +31,8 @@ TEST_F(RangeFields, DatesAreReadInTheOrderOfTheSettingsAndShownInTheirForm) {
       {"", "2/31/1995", Date(1995, 2, 31), "02/31/1995", nullptr},
       {"sShortDate=M/d/yy\n", "2/31/1995", Date(1995, 2, 31), "2/31/1995", nullptr},
       {"", "1/1/1980xyz", Date(1980, 1, 1), "01/1/1980", nullptr},
-      {"", "  12 /31/2099", 0, "  12 /31/2099", kFromDateMessage},  // the separator follows directly
+      {"", "  12 /31/2099", 0, "  12 /31/2099",
+       kFromDateMessage},  // the separator follows directly
       {"", " 12/ 31/ 2099 ", Date(2099, 12, 31), "12/31/2099", nullptr},
       {"", "1/1/95", 0, "1/1/95", kFromDateMessage},
       {"", "", 0, "", kFromDateMessage},
@@ -62,7 +64,8 @@ TEST_F(RangeFields, DatesAreReadInTheOrderOfTheSettingsAndShownInTheirForm) {
     EXPECT_EQ(result, c.stored == 0 ? 1 : 0) << where;
     EXPECT_EQ(searchCriteria.ranges.startDate, c.stored == 0 ? 33 : c.stored) << where;
     EXPECT_EQ(FieldText(IDC_DATE_FROM), c.shown) << where;
-    EXPECT_EQ(messages_, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+    EXPECT_EQ(messages_,
+              c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
         << where;
   }
 }
@@ -78,8 +81,9 @@ TEST_F(RangeFields, ABadFromDateStopsTheReadingBeforeTheToDate) {
   EXPECT_EQ(ReadDateRange(findPanel), 1);
   EXPECT_EQ(searchCriteria.ranges.startDate, Date(1999, 3, 4));
   EXPECT_EQ(searchCriteria.ranges.endDate, 61343);
-  EXPECT_EQ(messages_, std::vector<std::string>{
-                           "Invalid To Date.\nFormat should be M/D/Y.\nYear must be from 1980-2099."});
+  EXPECT_EQ(messages_,
+            std::vector<std::string>{
+                "Invalid To Date.\nFormat should be M/D/Y.\nYear must be from 1980-2099."});
 
   messages_.clear();
   SetField(IDC_DATE_TO, "12/31/2000");
@@ -102,7 +106,7 @@ TEST_F(RangeFields, TimesFollowTheClockOfTheSettings) {
       {twelve, "12:00A", Time(0, 0, 0), "12:00:00A"},
       {twelve, "12:15P", Time(12, 15, 0), "12:15:00P"},
       {twelve, "13:00", Time(13, 0, 0), "1:00:00P"},
-      {twelve, "1:45 P", Time(1, 45, 0), "1:45:00A"},  // the mark is the space after the minutes
+      {twelve, "1:45 P", Time(1, 45, 0), "1:45:00A"},   // the mark is the space after the minutes
       {twelve, "0:00:01", Time(0, 0, 0), "12:00:00A"},  // seconds are halved
       {twelve, "11:59:59P", 49022, "11:59:59P"},
       {twelve, "24:00", -1, nullptr},
@@ -156,10 +160,14 @@ TEST_F(RangeFields, SizesDropGroupingAndTrailingTextAndWrapAt32Bits) {
     LONG stored;
     const char* shown;
   } cases[] = {
-      {"1,234", 1234, "1,234"},      {"1234", 1234, "1,234"},
-      {"10K", 10, "10"},             {"abc", 0, "0"},
-      {"", 0, "0"},                  {"-1", -1, "4,294,967,295"},
-      {"  +42", 42, "42"},           {"4294967296", 0, "0"},
+      {"1,234", 1234, "1,234"},
+      {"1234", 1234, "1,234"},
+      {"10K", 10, "10"},
+      {"abc", 0, "0"},
+      {"", 0, "0"},
+      {"-1", -1, "4,294,967,295"},
+      {"  +42", 42, "42"},
+      {"4294967296", 0, "0"},
       {"4,294,967,295", -1, "4,294,967,295"},
       {"99999999999999999999", static_cast<LONG>(1661992959u), "1,661,992,959"},
   };
@@ -218,8 +226,8 @@ TEST_F(RangeFields, HostileTextIsCutOrRefusedNeverOverrun) {
       "%s%n%x/%s/%d",
   };
   for (const std::string& text : cases) {
-    for (int field : {IDC_DATE_FROM, IDC_DATE_TO, IDC_TIME_FROM, IDC_TIME_TO, IDC_SIZE_FROM,
-                      IDC_SIZE_TO})
+    for (int field :
+         {IDC_DATE_FROM, IDC_DATE_TO, IDC_TIME_FROM, IDC_TIME_TO, IDC_SIZE_FROM, IDC_SIZE_TO})
       SetField(field, text);
     messages_.clear();
     EXPECT_EQ(ReadDateRange(findPanel), 1) << text.substr(0, 40);

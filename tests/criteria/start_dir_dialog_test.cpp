@@ -2,6 +2,7 @@
 // at the items' positions, and what Done, "Do NOT search this drive", Cancel and Esc leave in the
 // Directories item and on the quick button.
 #include "criteria/start_dir_dialog.h"
+
 #include "platform/user/list_drawing.h"
 #include "tests/criteria/criteria_fixture.h"
 
@@ -133,8 +134,8 @@ TEST_F(StartDir, DoneStoresTheDirectoryAndTheChoiceCancelAndEscLeaveTheItem) {
     const char* items;
     bool pushed;
   } cases[] = {
-      {doubleClick + dos + "\n" + click + done + "\n", "C:\\DOS... 421 checked\nD:\\... 422 checked\n",
-       true},
+      {doubleClick + dos + "\n" + click + done + "\n",
+       "C:\\DOS... 421 checked\nD:\\... 422 checked\n", true},
       {doubleClick + dos + "\n" + click + skip + "\n" + click + done + "\n",
        "C:\\DOS... 421\nD:\\... 422 checked\n", false},
       {doubleClick + dos + "\nkey Esc\n", "C:\\... 421 checked\nD:\\... 422 checked\n", true},
