@@ -95,6 +95,18 @@ std::vector<RECT> PopupItemRects(HMENU popup, SIZE* size) {
   return rects;
 }
 
+// The check mark of a checked item: a tick kCheckMarkSize pixels square with its top-left corner
+// at AT, each column a stroke three pixels high, in BRUSH. A shape, not a character, so that it
+// looks the same in every code page and font.
+constexpr int kCheckMarkSize = 7;
+void PaintMenuCheckMark(HDC dc, POINT at, HBRUSH brush) {
+  for (int column = 0; column < kCheckMarkSize; ++column) {
+    int top = column <= 2 ? 2 + column : kCheckMarkSize - 1 - column;  // down, then up
+    RECT stroke{at.x + column, at.y + top, at.x + column + 1, at.y + top + 3};
+    FillRect(dc, &stroke, brush);
+  }
+}
+
 void PaintPopup(HWND handle, HDC dc) {
   Tracker* tracker = CurrentTracker();
   if (!tracker) return;
@@ -120,8 +132,9 @@ void PaintPopup(HWND handle, HDC dc) {
                                  : selected     ? COLOR_HIGHLIGHTTEXT
                                                 : COLOR_MENUTEXT));
     if (item.flags & MF_CHECKED) {
-      RECT mark{r.left + 4, r.top, r.left + 18, r.bottom};
-      DrawText(dc, "\xD7", 1, &mark, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+      int color = !Enabled(item) ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
+      PaintMenuCheckMark(dc, {r.left + 7, (r.top + r.bottom) / 2 - kCheckMarkSize / 2},
+                         SystemColorBrush(color));
     }
     // The text, and after a tab the name of its accelerator, right-aligned.
     std::string text = item.text;

@@ -1,6 +1,13 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/automation.h"
@@ -178,6 +185,49 @@ TEST_F(Menus, AcceleratorsNeedTheExactModifiers) {
     EXPECT_EQ(commands, c.commands) << c.key;
   }
   platform::StopAutomationForTests();
+}
+
+// The pixels of the area LEFT, TOP, WIDTH x HEIGHT of the PNG file PATH that differ from the
+// area's top-left pixel, as (x, y) from the top-left corner of their bounding box.
+std::set<std::pair<int, int>> MarkedPixels(const std::string& path, int left, int top, int width,
+                                           int height) {
+  std::set<std::pair<int, int>> marked;
+  cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    int stride = cairo_image_surface_get_stride(image);
+    auto pixel = [&](int x, int y) {
+      std::uint32_t value;
+      std::memcpy(&value, data + y * stride + x * 4, sizeof value);
+      return value & 0xFFFFFF;
+    };
+    for (int y = top; y < top + height; ++y)
+      for (int x = left; x < left + width; ++x)
+        if (pixel(x, y) != pixel(left, top)) marked.insert({x, y});
+  }
+  cairo_surface_destroy(image);
+  if (marked.empty()) return marked;
+  int minX = marked.begin()->first, minY = marked.begin()->second;
+  for (const auto& [x, y] : marked) minY = std::min(minY, y);
+  std::set<std::pair<int, int>> shifted;
+  for (const auto& [x, y] : marked) shifted.insert({x - minX, y - minY});
+  return shifted;
+}
+
+TEST_F(Menus, CheckMarkIsATickWhateverTheCodePage) {
+  std::string dump = (dir_.path() / "popup.json").string(), shot = (dir_.path() / "popup.png").string();
+  Commands("key Alt+D\nwait\ndump " + dump + "\nscreenshot " + shot + "\nkey Esc\nkey Esc\n");
+  std::string text = dir_.read("popup.json");
+  std::size_t popup = text.find("\"class\": \"#32768\"");
+  ASSERT_NE(popup, std::string::npos) << text;
+  int left = 0, top = 0;
+  ASSERT_EQ(std::sscanf(text.c_str() + text.find("\"rect\": [", popup), "\"rect\": [%d, %d", &left, &top), 2);
+  // The checked item "A:" is the popup's first: its mark stands left of the text, inside the
+  // popup's one-pixel border.
+  std::set<std::pair<int, int>> tick;
+  for (int column = 0; column < 7; ++column)
+    for (int row = 0; row < 3; ++row) tick.insert({column, (column <= 2 ? 2 + column : 6 - column) + row});
+  EXPECT_EQ(MarkedPixels(shot, left + 2, top + 2, 14, 16), tick);
 }
 
 }  // namespace
