@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/display/display.h"
+#include "platform/user/help_window.h"
 #include "platform/user/input.h"
 #include "platform/user/window_manager.h"
 
@@ -46,31 +47,76 @@ HWND FindWindowToPaint(const std::vector<HWND>& windows) {
   return nullptr;
 }
 
-// Looks for a message without waiting; fills MESSAGE and returns true when there is one.
-bool FindMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove) {
+enum class Found { Nothing, Message, Delivered };
+
+// One look for a message without waiting: fills MESSAGE and returns Message when there is one.
+// With ROUTE_HELP, messages for the help window are its own: the first one that would be removed
+// is handed to the help window instead (Delivered); one that would only be looked at is passed
+// over.
+Found LookForMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove,
+                     bool routeHelp) {
   QueueState& queue = Queue();
   for (auto it = queue.posted.begin(); it != queue.posted.end(); ++it) {
     if (!Matches(*it, filter, first, last)) continue;
+    const bool forHelp = routeHelp && BelongsToHelp(it->hwnd);
+    if (forHelp && !remove) continue;
     *message = *it;
     if (remove) {
       queue.posted.erase(it);
       TrackKeyMessage(*message);
     }
     queue.lastMessageTime = static_cast<LONG>(message->time);
-    return true;
+    if (!forHelp) return Found::Message;
+    DeliverHelpMessage(*message);
+    return Found::Delivered;
   }
   if (queue.quitCode && !filter) {
     *message = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(*queue.quitCode), 0, CurrentTickCount(), {}};
     if (remove) queue.quitCode.reset();
-    return true;
+    return Found::Message;
   }
   HWND paint = FindWindowToPaint(TopLevelWindows());
   MSG candidate{paint, WM_PAINT, 0, 0, CurrentTickCount(), {}};
-  if (paint && Matches(candidate, filter, first, last)) {
-    *message = candidate;  // stays until the window validates its update region
-    return true;
+  if (!paint || !Matches(candidate, filter, first, last)) return Found::Nothing;
+  if (routeHelp && BelongsToHelp(paint)) {
+    if (!remove) return Found::Nothing;
+    DeliverHelpMessage(candidate);
+    ValidateRect(paint, nullptr);  // painted, whatever its procedure did
+    return Found::Delivered;
   }
-  return false;
+  *message = candidate;  // stays until the window validates its update region
+  return Found::Message;
+}
+
+// Looks for a message without waiting, handing the help window what is its own on the way (see
+// LookForMessage); fills MESSAGE and returns true when there is one for the caller.
+bool FindMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove,
+                 bool routeHelp) {
+  for (;;) {
+    Found found = LookForMessage(message, filter, first, last, remove, routeHelp);
+    if (found != Found::Delivered) return found == Found::Message;
+  }
+}
+
+// GetMessage; ROUTE_HELP as for FindMessage.
+BOOL WaitForMessage(MSG* message, HWND filter, UINT first, UINT last, bool routeHelp) {
+  if (!message) return FALSE;
+  while (!FindMessage(message, filter, first, last, true, routeHelp)) {
+    if (PumpDisplay(true) || HasPostedMessages() || HasPendingPaint()) continue;
+    // Nothing can ever arrive (a display without input and no script): the program would wait
+    // forever, so it ends as a failed run. Under the test hook EndProgram posts the quit message
+    // instead, which ends the caller's loop.
+    std::fputs(
+        "display: no input can arrive: windows go to the headless screen (no DISPLAY or\n"
+        "  WAYLAND_DISPLAY, or TRAWLER_DISPLAY=headless) and no script feeds it. Run Trawler on a\n"
+        "  desktop, or headless with TRAWLER_SCRIPT=FILE (see the README, Automation).\n",
+        stderr);
+    EndProgram(2);
+    if (!FindMessage(message, filter, first, last, true, routeHelp))
+      *message = MSG{nullptr, WM_QUIT, 0, 0, CurrentTickCount(), {}};
+    break;
+  }
+  return message->message != WM_QUIT;
 }
 
 }  // namespace
@@ -101,7 +147,9 @@ void ResetQueueForTests() {
 }
 
 bool GetModalMessage(MSG* message) {
-  if (GetMessage(message, nullptr, 0, 0)) return true;
+  // The modal loops of the platform dispatch whatever they do not take themselves, and a loop
+  // that tracks the help window's own menu, scroll bar or frame needs its messages.
+  if (WaitForMessage(message, nullptr, 0, 0, false)) return true;
   PostQuitMessage(static_cast<int>(message->wParam));
   return false;
 }
@@ -111,30 +159,14 @@ bool GetModalMessage(MSG* message) {
 using namespace platform;
 
 BOOL GetMessage(MSG* message, HWND filter, UINT first, UINT last) {
-  if (!message) return FALSE;
-  while (!FindMessage(message, filter, first, last, true)) {
-    if (PumpDisplay(true) || HasPostedMessages() || HasPendingPaint()) continue;
-    // Nothing can ever arrive (a display without input and no script): the program would wait
-    // forever, so it ends as a failed run. Under the test hook EndProgram posts the quit message
-    // instead, which ends the caller's loop.
-    std::fputs(
-        "display: no input can arrive: windows go to the headless screen (no DISPLAY or\n"
-        "  WAYLAND_DISPLAY, or TRAWLER_DISPLAY=headless) and no script feeds it. Run Trawler on a\n"
-        "  desktop, or headless with TRAWLER_SCRIPT=FILE (see the README, Automation).\n",
-        stderr);
-    EndProgram(2);
-    if (!FindMessage(message, filter, first, last, true))
-      *message = MSG{nullptr, WM_QUIT, 0, 0, CurrentTickCount(), {}};
-    break;
-  }
-  return message->message != WM_QUIT;
+  return WaitForMessage(message, filter, first, last, true);
 }
 
 BOOL PeekMessage(MSG* message, HWND filter, UINT first, UINT last, UINT remove) {
   if (!message) return FALSE;
-  if (FindMessage(message, filter, first, last, remove & PM_REMOVE)) return TRUE;
+  if (FindMessage(message, filter, first, last, remove & PM_REMOVE, true)) return TRUE;
   PumpDisplay(false);
-  return FindMessage(message, filter, first, last, remove & PM_REMOVE);
+  return FindMessage(message, filter, first, last, remove & PM_REMOVE, true);
 }
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

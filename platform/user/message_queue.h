@@ -20,7 +20,9 @@ void AdvanceTickCount(DWORD milliseconds);
 
 // GetMessage for a modal loop (a dialog box, menu tracking, a scroll-bar drag, Move and Size):
 // fills MESSAGE and returns true; when WM_QUIT comes it posts the quit again, for the program's
-// own loop to see, and returns false, which ends the modal loop.
+// own loop to see, and returns false, which ends the modal loop. Unlike GetMessage it returns the
+// help window's messages too (see help_window.h): a modal loop dispatches what it does not take,
+// and one that tracks the help window's own menu, scroll bar or frame needs them.
 bool GetModalMessage(MSG* message);
 
 }  // namespace platform
