@@ -6,97 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/init_instance.h"
-#include "app/window_classes.h"
-#include "platform/user/window.h"
-#include "resources/resource_ids.h"
-#include "results/result_store.h"
-#include "results/view_position.h"
-#include "tests/app/shell_fixture.h"
+#include "tests/results/output_window_fixture.h"
 
 namespace shelltest {
 namespace {
-
-// The (heading, name) pairs handed to the opener, and the commands that reached the Find panel
-// (kept from it, so that the panel's own Clear does not destroy the window under the test).
-std::vector<std::pair<std::string, std::string>>& Opened() {
-  static std::vector<std::pair<std::string, std::string>> opened;
-  return opened;
-}
-std::vector<WPARAM>& PanelCommands() {
-  static std::vector<WPARAM> commands;
-  return commands;
-}
-WNDPROC panelProcedure;
-
-void RecordOpening(LPCSTR heading, LPCSTR name) { Opened().emplace_back(heading, name); }
-
-LRESULT CALLBACK RecordingPanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND && wParam == IDC_CLEAR && lParam == 0) {
-    PanelCommands().push_back(wParam);
-    return 0;
-  }
-  return CallWindowProc(panelProcedure, window, message, wParam, lParam);
-}
-
-// Long enough that a few hundred lines fill a store block: 1,500 lines take four blocks.
-std::string NumberedLine(int index) {
-  char text[16];
-  std::snprintf(text, sizeof text, "LINE %05d ", index);
-  return text + std::string(140, '.');
-}
-
-class OutputWindowTest : public ShellTest {
- protected:
-  OutputWindowTest() {
-    EXPECT_TRUE(RegisterWindowClasses(Instance()));
-    EXPECT_TRUE(InitInstance(Instance(), SW_SHOWNORMAL));
-    panelProcedure = SubclassWindow(findPanel, RecordingPanelProc);
-    SetListedFileOpenerForTests(RecordOpening);
-    Opened().clear();
-    PanelCommands().clear();
-    ClearStore();
-  }
-  ~OutputWindowTest() override {
-    SetListedFileOpenerForTests(nullptr);
-    ClearStore();
-  }
-
-  static void AppendNumberedLines(int count) {
-    for (int i = 0; i < count; ++i) ASSERT_EQ(AppendLine(NumberedLine(i).c_str(), Info), 0);
-  }
-
-  // The text of the first visible line, or "" when it cannot be read.
-  static std::string TopLine() {
-    char text[256];
-    return ReadLine(text, nullptr, nullptr, viewTop) == 0 ? text : "";
-  }
-
-  static void Send(WPARAM code) { SendMessage(outputWindow, WM_CHAR, code, 0); }
-  static void Scroll(WPARAM code, WORD position = 0) {
-    SendMessage(outputWindow, WM_VSCROLL, code, MAKELONG(position, 0));
-  }
-
-  // Lines a page moves: the rows of the outer height less the caption, less one.
-  static DWORD PageStep() {
-    RECT frame;
-    GetWindowRect(outputWindow, &frame);
-    return (frame.bottom - frame.top - GetSystemMetrics(SM_CYCAPTION)) / lineHeight - 1;
-  }
-
-  // The texts the output window painted last, top to bottom.
-  static std::vector<platform::DrawnText> Painted() {
-    std::vector<platform::DrawnText> texts;
-    for (const platform::PaintedText& item : platform::FindWindowObject(outputWindow)->painted)
-      texts.push_back(item.text);
-    return texts;
-  }
-};
 
 TEST_F(OutputWindowTest, SitsBelowTheMainWindowDownToTheScreenBottomWithTheFocus) {
   AppendNumberedLines(3);
