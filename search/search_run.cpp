@@ -227,8 +227,9 @@ int RunSearch() {
   }
   CloseProgressDialog();
 
+  // A clock set back during the search adds nothing rather than a wrapped-around count.
   const LONG now = GetCalendarTime();
-  accumulatedSeconds += static_cast<DWORD>(now - searchStartTime);
+  if (now > searchStartTime) accumulatedSeconds += static_cast<DWORD>(now - searchStartTime);
   if (now > lastShownTime) {
     lastShownTime = now;
     WriteElapsedTime(accumulatedSeconds);

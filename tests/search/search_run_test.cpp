@@ -85,6 +85,10 @@ TEST_F(SearchRunTest, EscapeCancelsOnTheSecondDriveAndTheThirdIsNotSearched) {
   EXPECT_EQ(accumulatedSeconds, 7u);
   EXPECT_EQ(PanelText(IDC_ELAPSED_TIME), "00:00:07");
   EXPECT_EQ(filesFound, 13u);
+
+  // A clock set back while a search runs adds nothing.
+  ASSERT_EQ(RunSearchWithScript("advance -30\n"), 0);
+  EXPECT_EQ(accumulatedSeconds, 7u);
 }
 
 TEST_F(SearchRunTest, EnterInTheProgressDialogCancelsToo) {
