@@ -28,7 +28,8 @@ namespace {
 double Milliseconds(const std::function<void()>& step) {
   auto start = std::chrono::steady_clock::now();
   step();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  auto elapsed = std::chrono::steady_clock::now() - start;
+  return std::chrono::duration<double, std::milli>(elapsed).count();
 }
 
 }  // namespace
@@ -56,7 +57,9 @@ int main() {
   std::printf("%d lines in %u blocks\n", Lines, blockCount);
   if (ShowOutputWindow() != 0) return 1;
 
-  auto code = [](WPARAM value) { return [value] { SendMessage(outputWindow, WM_CHAR, value, 0); }; };
+  auto code = [](WPARAM value) {
+    return [value] { SendMessage(outputWindow, WM_CHAR, value, 0); };
+  };
   auto thumb = [](WORD position) {
     return [position] { SendMessage(outputWindow, WM_VSCROLL, SB_THUMBPOSITION, position); };
   };
