@@ -70,8 +70,13 @@ void AcceptChoice(HWND dialog) {
 void OpenStartDirDialog(HWND owner, WORD drive, WORD command) {
   startDirDrive = drive;
   startDirCommand = command;
+  // A dialog is owned by a top-level window: the panel's main window, which the modal loop then
+  // disables with the panel in it, so its menu cannot open a second dialog over this one.
+  HWND topLevel = owner;
+  while (topLevel != nullptr && (GetWindowLong(topLevel, GWL_STYLE) & WS_CHILD) != 0)
+    topLevel = GetParent(topLevel);
   FARPROC thunk = MakeProcInstance(reinterpret_cast<FARPROC>(SELECTDIRPROC), programInstance);
-  DialogBox(programInstance, "STARTDIR", owner, reinterpret_cast<DLGPROC>(thunk));
+  DialogBox(programInstance, "STARTDIR", topLevel, reinterpret_cast<DLGPROC>(thunk));
   FreeProcInstance(thunk);
   ShowDriveButtonState(command);
 }
@@ -84,7 +89,8 @@ BOOL CALLBACK SELECTDIRPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
   if (message != WM_COMMAND) return FALSE;
   switch (wParam) {
     case IDC_STARTDIR_LIST:
-      if (HIWORD(lParam) == LBN_DBLCLK) EnterSelectedDirectory(dialog);
+      if (HIWORD(lParam) != LBN_DBLCLK) return FALSE;
+      EnterSelectedDirectory(dialog);
       return TRUE;
     case IDC_STARTDIR_SEARCH:
     case IDC_STARTDIR_SKIP:

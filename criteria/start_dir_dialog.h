@@ -10,9 +10,10 @@
 extern WORD startDirDrive;    // the drive of the open dialog, 0 = A:
 extern WORD startDirCommand;  // the command of that drive's Directories item
 
-// Runs STARTDIR modally, owned by OWNER, for drive DRIVE (0 = A:) whose Directories item has the
-// command COMMAND; afterwards pushes in the drive's quick button when the item is checked and
-// releases it when not.
+// Runs STARTDIR modally, owned by OWNER (a child window such as the Find panel stands for its
+// top-level window, which is disabled meanwhile), for drive DRIVE (0 = A:) whose Directories item
+// has the command COMMAND; afterwards pushes in the drive's quick button when the item is checked
+// and releases it when not.
 void OpenStartDirDialog(HWND owner, WORD drive, WORD command);
 
 // The dialog's procedure. Returns TRUE for the messages it handles, FALSE otherwise:

@@ -1,6 +1,7 @@
 // Drive detection over a drive map, the default choice of the Directories menu, and the quick
 // buttons and menu items kept in step.
 #include "criteria/drives.h"
+
 #include "tests/criteria/criteria_fixture.h"
 
 namespace criteriatest {

@@ -128,13 +128,14 @@ TEST_F(StartDir, DoneStoresTheDirectoryAndTheChoiceCancelAndEscLeaveTheItem) {
   _chdir("C:\\");
   const std::string click = std::string("click ") + kTitle + " ";
   const std::string doubleClick = std::string("dblclick ") + kTitle + " ";
+  const std::string dump = (windows_.path() / "open.json").string();
 
   const struct {
     std::string script;
     const char* items;
     bool pushed;
   } cases[] = {
-      {doubleClick + dos + "\n" + click + done + "\n",
+      {"dump " + dump + "\n" + doubleClick + dos + "\n" + click + done + "\n",
        "C:\\DOS... 421 checked\nD:\\... 422 checked\n", true},
       {doubleClick + dos + "\n" + click + skip + "\n" + click + done + "\n",
        "C:\\DOS... 421\nD:\\... 422 checked\n", false},
@@ -151,8 +152,13 @@ TEST_F(StartDir, DoneStoresTheDirectoryAndTheChoiceCancelAndEscLeaveTheItem) {
     platform::StopAutomationForTests();
     EXPECT_EQ(MenuItems(), c.items) << c.script;
     EXPECT_EQ(Pushed(501), c.pushed) << c.script;
-    EXPECT_TRUE(IsWindowEnabled(findPanel));
+    EXPECT_TRUE(IsWindowEnabled(mainWindow) && IsWindowEnabled(findPanel));
   }
+  // While the dialog is open the main window, and the panel in it, take no input.
+  const std::string shown = windows_.read("open.json");
+  EXPECT_NE(shown.find("\"text\": \"Trawler\", \"rect\": [0, 0, 640, 400], \"visible\": true, "
+                       "\"enabled\": false"),
+            std::string::npos);
   // The walk moved C:'s current directory, also under Esc; the current drive is C: again.
   char current[300];
   EXPECT_STREQ(_getdcwd(3, current, sizeof current), "C:\\");
