@@ -6,6 +6,7 @@
 
 #include "platform/dos/host_paths.h"
 #include "platform/kernel/host_environment.h"
+#include "platform/kernel/settings_warning.h"
 
 namespace platform {
 namespace {
@@ -25,18 +26,29 @@ unsigned ParseFloppyCount(const std::string& text) {
   return static_cast<unsigned>(std::min<unsigned long>(count, kMaxFloppies));
 }
 
-// Applies one "KEY=VALUE" setting to SETTINGS; ignores anything else.
-void ApplySetting(const std::string& key, const std::string& value, DriveSettings& settings) {
+// Applies one "KEY=VALUE" setting to SETTINGS. Returns what became of a malformed one ("ignored:
+// WHY", or how it was read), or an empty text.
+std::string ApplySetting(const std::string& key, const std::string& value,
+                         DriveSettings& settings) {
   if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0]))) {
-    if (!value.empty() && value[0] == '/')
-      settings.folders[std::toupper(static_cast<unsigned char>(key[0])) - 'A'] =
-          NormalHostPath(value);
-    return;
+    if (value.empty()) return "ignored: no folder after '='";
+    if (value[0] != '/') return "ignored: the folder is not an absolute path";
+    settings.folders[std::toupper(static_cast<unsigned char>(key[0])) - 'A'] =
+        NormalHostPath(value);
+    return {};
   }
   std::string lower = key;
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return std::tolower(c); });
-  if (lower == "floppies") settings.floppies = ParseFloppyCount(value);
+  if (lower != "floppies") return "ignored: a drive is one letter from A to Z";
+  settings.floppies = ParseFloppyCount(value);
+  if (value.size() == 1 && value[0] >= '0' && value[0] <= '2') return {};
+  return "read as " + std::to_string(settings.floppies) + ": the floppy count is 0, 1 or 2";
+}
+
+// Records in SETTINGS what became of ITEM (OUTCOME from ApplySetting) when it was malformed.
+void Note(const std::string& item, const std::string& outcome, DriveSettings& settings) {
+  if (!outcome.empty()) settings.ignored.push_back("\"" + item + "\" " + outcome);
 }
 
 bool IsDefaultMountArea(const std::string& mountPoint) {
@@ -81,21 +93,36 @@ DriveSettings ParseDriveList(const std::string& text) {
     const std::string item = text.substr(start, end - start);
     start = end + 1;
     const size_t equals = item.find('=');
-    if (equals == std::string::npos) continue;
-    ApplySetting(Trim(item.substr(0, equals)), Trim(item.substr(equals + 1)), settings);
+    if (equals == std::string::npos) {
+      // A folder whose name holds ';' is cut in two here; SYSTEM.INI [Drives] can name it.
+      if (!Trim(item).empty()) Note(item, "ignored: not LETTER=FOLDER", settings);
+      continue;
+    }
+    Note(item, ApplySetting(Trim(item.substr(0, equals)), Trim(item.substr(equals + 1)), settings),
+         settings);
   }
   return settings;
 }
 
 DriveSettings ReadDriveSettings() {
   const char* variable = std::getenv("TRAWLER_DRIVES");
-  if (variable != nullptr && *variable != '\0') return ParseDriveList(variable);
+  std::string source = "TRAWLER_DRIVES";
   DriveSettings settings;
-  for (int letter = 0; letter < 26; ++letter) {
-    const char key[2] = {static_cast<char>('A' + letter), '\0'};
-    ApplySetting(key, Trim(SystemSetting("Drives", key, "")), settings);
+  if (variable != nullptr && *variable != '\0') {
+    settings = ParseDriveList(variable);
+  } else {
+    source = "SYSTEM.INI [Drives]";
+    for (int letter = 0; letter < 26; ++letter) {
+      const char key[2] = {static_cast<char>('A' + letter), '\0'};
+      std::string folder = Trim(SystemSetting("Drives", key, ""));
+      if (!folder.empty())
+        Note(std::string(key) + "=" + folder, ApplySetting(key, folder, settings), settings);
+    }
+    std::string floppies = Trim(SystemSetting("Drives", "Floppies", "0"));
+    Note("Floppies=" + floppies, ApplySetting("Floppies", floppies, settings), settings);
   }
-  ApplySetting("Floppies", SystemSetting("Drives", "Floppies", "0"), settings);
+  for (const std::string& item : settings.ignored)
+    WarnAboutSetting(source + ": " + item);
   return settings;
 }
 

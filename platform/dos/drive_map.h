@@ -38,14 +38,19 @@ struct DriveMap {
 struct DriveSettings {
   std::array<std::string, 26> folders;
   unsigned floppies = 0;
+  std::vector<std::string> ignored;  // each malformed item, quoted, and what became of it
   bool mapsAnyLetter() const;
 };
 
-// Parses "C=/x;D=/y;Floppies=1" (letters in either case, blanks around items ignored, malformed
-// items and relative folders skipped).
+// Parses "C=/x;D=/y;Floppies=1" (letters in either case, blanks around items ignored). Malformed
+// items are listed in IGNORED: skipped are an empty or relative folder ("C=", "C=docs"), a key
+// that is neither a letter nor Floppies ("CC=/x") and an item without '=' (the rest of a folder
+// whose name holds ';', which this list cannot give); a Floppies count other than 0, 1 or 2 is
+// read as its number up to 2 (0 when it is none).
 DriveSettings ParseDriveList(const std::string& text);
 
-// The settings of $TRAWLER_DRIVES, else of SYSTEM.INI [Drives].
+// The settings of $TRAWLER_DRIVES, else of SYSTEM.INI [Drives]. Each ignored item is said once on
+// standard error (WarnAboutSetting), with where it came from.
 DriveSettings ReadDriveSettings();
 
 // Builds the map from SETTINGS, or from the defaults (HOME and the mount table MOUNTS) when the

@@ -8,7 +8,9 @@
 namespace platform {
 
 // The host path of the Windows directory: $TRAWLER_WINDIR, else $XDG_CONFIG_HOME/trawler, else
-// ~/.config/trawler. The first call creates the folder and, when it has none, its WIN.INI.
+// ~/.config/trawler. The first call creates the folder and, when it has none, its WIN.INI. A
+// $TRAWLER_WINDIR that is not a folder and cannot be created is ignored; that, and a folder that
+// cannot be written, is said once on standard error (WarnAboutSetting).
 const std::string& WindowsDirectoryHostPath();
 
 // The host path of the running program (/proc/self/exe).

@@ -1,5 +1,6 @@
 // The drive map and its sources, drive presence, floppies and the equipment word, and the remote
 // test from a mount table.
+#include "platform/dos/drive_map.h"
 #include "platform/dos/mount_table.h"
 #include "platform/dos/path_map.h"
 #include "tests/platform/dos/dos_fixture.h"
@@ -79,6 +80,45 @@ TEST_F(DriveTest, TheVariableMapsDrivesAndFloppies) {
     _dos_getdrive(&current);
     EXPECT_EQ(current, 3u) << "C: is current at start: " << c.drives;
   }
+}
+
+// Each malformed item of the list is named, with what became of it.
+TEST(DriveList, NamesWhatItIgnores) {
+  using Ignored = std::vector<std::string>;
+  const struct {
+    std::string text;
+    Ignored ignored;
+  } cases[] = {
+      {"C=/x; D = /y ;Floppies=1;", {}},
+      {"C=", {"\"C=\" ignored: no folder after '='"}},
+      {"C=relative", {"\"C=relative\" ignored: the folder is not an absolute path"}},
+      {"CC=/x", {"\"CC=/x\" ignored: a drive is one letter from A to Z"}},
+      {"C=/a;b/c", {"\"b/c\" ignored: not LETTER=FOLDER"}},
+      {"Floppies=9", {"\"Floppies=9\" read as 2: the floppy count is 0, 1 or 2"}},
+      {"Floppies=x;=", {"\"Floppies=x\" read as 0: the floppy count is 0, 1 or 2",
+                        "\"=\" ignored: a drive is one letter from A to Z"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::ParseDriveList(c.text).ignored, c.ignored) << c.text;
+  EXPECT_EQ(platform::ParseDriveList("C=/a;b/c").folders[2], "/a");
+}
+
+// The program starts on what is left, and says once on standard error what it ignored.
+TEST_F(DriveTest, WarnsOnceAboutIgnoredItems) {
+  testing::internal::CaptureStderr();
+  UseDrives("C=" + Host("c") + ";D=;E=docs");
+  EXPECT_EQ(PresentDrives(), "C");
+  UseDrives(std::nullopt);
+  WriteSystemIni("[Drives]\nC=" + Host("c") + "\nF=relative\n");
+  EXPECT_EQ(PresentDrives(), "C");
+  EXPECT_EQ(PresentDrives(), "C");
+  std::string program = program_invocation_short_name;
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            program + ": TRAWLER_DRIVES: \"D=\" ignored: no folder after '='\n" + program +
+                ": TRAWLER_DRIVES: \"E=docs\" ignored: the folder is not an absolute path\n" +
+                program +
+                ": SYSTEM.INI [Drives]: \"F=relative\" ignored: the folder is not an absolute "
+                "path\n");
 }
 
 TEST_F(DriveTest, SystemIniMapsDrivesWhenTheVariableIsNotSet) {

@@ -1,4 +1,6 @@
 // The Windows directory and the files the platform writes into it on first start.
+#include <unistd.h>
+
 #include "platform/kernel/first_start.h"
 #include "platform/kernel/host_environment.h"
 #include "platform/win16.h"
@@ -65,6 +67,46 @@ TEST_F(FirstStartTest, FallsBackToTheConfigFolder) {
   platform::ResetPlatformForTests();
   EXPECT_EQ(platform::WindowsDirectoryHostPath(), (root_.path() / "config" / "trawler").string());
   EXPECT_TRUE(std::filesystem::exists(root_.path() / "config" / "trawler" / "WIN.INI"));
+}
+
+// A TRAWLER_WINDIR that cannot be the Windows directory gives way to the default folder, and a
+// folder that cannot be written is used for reading; either is said on standard error.
+TEST_F(FirstStartTest, SaysWhichWindowsDirectoryItCannotUse) {
+  ScopedEnv config("XDG_CONFIG_HOME", (root_.path() / "config").string());
+  const std::string fallback = (root_.path() / "config" / "trawler").string();
+  const std::string file = root_.write("plain.txt", "x").string();
+  const std::string locked = (root_.path() / "locked").string();
+  std::filesystem::create_directories(locked);
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_exec);
+  const bool canWriteAnything = access(locked.c_str(), W_OK) == 0;  // root
+  const std::string program = std::string(program_invocation_short_name) + ": ";
+  const struct {
+    std::string windir;
+    std::string used;
+    std::string said;
+  } cases[] = {
+      {file, fallback,
+       "TRAWLER_WINDIR=" + file + " is ignored (it is not a folder); the Windows directory is " +
+           fallback},
+      {file + "/sub", fallback,
+       "TRAWLER_WINDIR=" + file + "/sub is ignored (the folder cannot be created); the Windows "
+       "directory is " + fallback},
+      {locked, locked,
+       canWriteAnything ? ""
+                        : "the Windows directory " + locked +
+                              " is not writable: settings are read but not saved"},
+      {(root_.path() / "new" / "dir").string(), (root_.path() / "new" / "dir").string(), ""},
+  };
+  for (const auto& c : cases) {
+    ScopedEnv windir("TRAWLER_WINDIR", c.windir);
+    platform::ResetPlatformForTests();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(platform::WindowsDirectoryHostPath(), c.used) << c.windir;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              c.said.empty() ? "" : program + c.said + "\n");
+  }
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
 }
 
 TEST(IntlFromConventions, TranslatesLocalePictures) {
