@@ -371,7 +371,8 @@ std::vector<int> ColumnWidths(const std::vector<int>& natural, int available) {
   if (std::accumulate(natural.begin(), natural.end(), 0) <= available) return widths;
   std::vector<size_t> order(natural.size());
   std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return natural[a] < natural[b]; });
+  std::sort(order.begin(), order.end(),
+            [&](size_t a, size_t b) { return natural[a] < natural[b]; });
   int left = available;
   for (size_t i = 0; i < order.size(); ++i) {
     int share = std::max(1, left / static_cast<int>(order.size() - i));

@@ -71,7 +71,8 @@ Found LookForMessage(MSG* message, HWND filter, UINT first, UINT last, bool remo
     return Found::Delivered;
   }
   if (queue.quitCode && !filter) {
-    *message = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(*queue.quitCode), 0, CurrentTickCount(), {}};
+    *message =
+        MSG{nullptr, WM_QUIT, static_cast<WPARAM>(*queue.quitCode), 0, CurrentTickCount(), {}};
     if (remove) queue.quitCode.reset();
     return Found::Message;
   }

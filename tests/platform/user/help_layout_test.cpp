@@ -1,5 +1,5 @@
-// Laying out help text: the Markdown subset and the wrapping, with fixed-width measures (10 pixels a
-// byte in every style; a line is 15 pixels high, 30 in a first-level heading).
+// Laying out help text: the Markdown subset and the wrapping, with fixed-width measures (10
+// pixels a byte in every style; a line is 15 pixels high, 30 in a first-level heading).
 #include <gtest/gtest.h>
 
 #include <string>
