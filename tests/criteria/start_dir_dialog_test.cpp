@@ -1,10 +1,17 @@
 // The starting-directory dialog: its list below and at a drive's root, walking by double clicks
 // at the items' positions, and what Done, "Do NOT search this drive", Cancel and Esc leave in the
-// Directories item and on the quick button.
+// Directories item and on the quick button; the same walk through xdotool on a host window of
+// the SDL backend under Xvfb (skipped when Xvfb or xdotool is missing).
 #include "criteria/start_dir_dialog.h"
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include "platform/user/list_drawing.h"
 #include "tests/criteria/criteria_fixture.h"
+#include "tests/support/window_recorder.h"
+#include "tests/support/xvfb_server.h"
 
 namespace criteriatest {
 namespace {
@@ -175,6 +182,62 @@ TEST_F(StartDir, DoneOnADriveThatCannotBeReadGoesBackToItsRootUnchecked) {
   std::filesystem::remove_all(root_.path() / "c");  // the drive's folder vanishes
   SendMessage(dialog, WM_COMMAND, IDC_STARTDIR_DONE, 0);
   EXPECT_EQ(MenuItems(), "C:\\... 421\nD:\\... 422 checked\n");
+}
+
+// The suite's server and display are chosen before each fixture makes its windows.
+class StartDirOnXvfb : public StartDir {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = new trawltest::XvfbServer();
+    if (server_->display().empty()) return;
+    setenv("DISPLAY", server_->display().c_str(), 1);
+    setenv("TRAWLER_DISPLAY", "sdl", 1);
+  }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+    unsetenv("DISPLAY");
+    setenv("TRAWLER_DISPLAY", "headless", 1);
+    platform::ResetDisplayForTests();
+  }
+  void SetUp() override {
+    if (server_->display().empty()) GTEST_SKIP() << "Xvfb or xdotool is missing or did not start";
+    ASSERT_STREQ(platform::ActiveDisplay().name, "sdl");
+  }
+
+  // Handles input for up to three seconds, until DONE says so; returns DONE's last answer.
+  static bool PumpUntil(const std::function<bool()>& done) {
+    for (int round = 0; round < 300; ++round) {
+      usertest::PumpMessages();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  inline static trawltest::XvfbServer* server_ = nullptr;
+};
+
+TEST_F(StartDirOnXvfb, DoubleClicksAndClicksOnTheHostWindow) {
+  StartWithDrives();
+  HWND dialog = OpenModeless();
+  usertest::PumpMessages();
+  std::string host = server_->Xdotool("search --sync --name '^Select starting directory$'");
+  host = host.substr(0, host.find('\n'));
+  ASSERT_FALSE(host.empty());
+  server_->Xdotool("windowfocus --sync " + host);
+
+  server_->Xdotool("mousemove --window " + host + " " + ItemPoint(dialog, 0) +
+                   " click --repeat 2 --delay 60 1");
+  EXPECT_TRUE(PumpUntil([&] { return Text(dialog, IDC_STARTDIR_PATH) == "C:\\DOS"; }));
+  EXPECT_EQ(ListItems(dialog).back(), "BIN");
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));  // not a third click of the pair
+  server_->Xdotool("mousemove --window " + host + " " + ControlPoint(dialog, IDC_STARTDIR_SKIP) +
+                   " click 1");
+  EXPECT_TRUE(PumpUntil([&] { return IsDlgButtonChecked(dialog, IDC_STARTDIR_SKIP) == 1; }));
+  EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_STARTDIR_SEARCH), 0u);
+  DestroyWindow(dialog);
 }
 
 }  // namespace
