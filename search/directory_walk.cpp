@@ -135,6 +135,12 @@ void ShowFilesFound() {
 void PumpSearchMessages() {
   MSG message;
   while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+    // The program is asked to end: the search stops, and the request stays for the main loop.
+    if (message.message == WM_QUIT) {
+      cancelRequested = 1;
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
     if (IsDialogMessage(progressDialog, &message)) continue;
     TranslateMessage(&message);
     DispatchMessage(&message);

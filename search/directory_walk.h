@@ -31,7 +31,8 @@ extern const char UnknownDirectoryText[];
 WORD WalkDirectory(LPCSTR path);
 
 // Takes every message waiting for the program, offers each to the progress dialog's dialog
-// manager and translates and dispatches those it does not take. Returns when the queue is empty.
+// manager and translates and dispatches those it does not take. Returns when the queue is empty,
+// or at a quit message: that one sets cancelRequested and is posted again for the main loop.
 void PumpSearchMessages();
 
 // When the calendar clock has passed lastShownTime, sets lastShownTime to it and writes the

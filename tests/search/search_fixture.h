@@ -156,10 +156,12 @@ class SearchTest : public ::testing::Test {
     return text;
   }
 
-  // Runs the search with SCRIPT fed to the automation as the search pumps messages.
+  // Runs the search with SCRIPT fed to the automation as the search pumps messages. A closing
+  // "wait" (which passes only in GetMessage) keeps the script from ending, and asking the program
+  // to quit, while the search runs.
   int RunSearchWithScript(const std::string& script) {
     platform::SetEndProgramHookForTests([](int) {});
-    platform::StartAutomationForTests(script);
+    platform::StartAutomationForTests(script + "wait\n");
     const int result = RunSearch();
     platform::StopAutomationForTests();
     return result;

@@ -100,6 +100,18 @@ TEST_F(SearchRunTest, EnterInTheProgressDialogCancelsToo) {
   EXPECT_EQ(Lines(true), Lines_{"0|----- Search cancelled -----"});
 }
 
+TEST_F(SearchRunTest, AQuitRequestCancelsTheSearchAndReachesTheMainLoop) {
+  MakeFile("c/A.TXT", 1);
+  AddDrive("C:\\");
+  PostQuitMessage(7);
+  ASSERT_EQ(RunSearch(), 0);
+  EXPECT_EQ(Lines(true), Lines_{"0|----- Search cancelled -----"});
+  MSG message;
+  ASSERT_TRUE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+  EXPECT_EQ(message.wParam, 7u);
+}
+
 TEST_F(SearchRunTest, AnInvalidExpressionShowsOnlyItsMessage) {
   AddDrive("C:\\");
   MakeFile("c/A.TXT");
