@@ -35,7 +35,18 @@ struct Block {
   std::uint32_t generation = 1;
 };
 
-std::vector<Block> blocks;
+// The table of every block. When the program ends, the blocks still allocated are released
+// with it, as a task's global memory is when the task ends.
+struct BlockTable : std::vector<Block> {
+  BlockTable() = default;
+  BlockTable(const BlockTable&) = delete;
+  BlockTable& operator=(const BlockTable&) = delete;
+  ~BlockTable() {
+    for (Block& block : *this) std::free(block.data);
+  }
+};
+
+BlockTable blocks;
 std::vector<std::uint32_t> freeSlots;
 std::uint64_t bytesInUse = 0;  // the sizes asked for, over every live block
 std::optional<std::uint64_t> cachedLimit;

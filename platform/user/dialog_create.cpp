@@ -128,7 +128,12 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialog, 
   // The control to focus is remembered: a hidden dialog gives it the focus when it is activated.
   if (focus && first && IsWindow(first)) FindDialogState(handle)->savedFocus = first;
   if (dialog.style & WS_VISIBLE) ShowWindow(handle, SW_SHOWNORMAL);
-  if (focus && first && IsWindow(first) && IsWindowVisible(first)) SetFocus(first);
+  // The first field starts with its whole text selected, so typing replaces it.
+  if (focus && first && IsWindow(first) && IsWindowVisible(first)) {
+    SetFocus(first);
+    if (SendMessage(first, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+      SendMessage(first, EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
+  }
   return handle;
 }
 
