@@ -81,8 +81,10 @@ void SearchCommand() {
   if (outputWindow != nullptr) {
     switch (MessageBox(outputWindow, "Clear existing list?", ProgramCaption, MB_YESNOCANCEL)) {
       case IDYES:
+        // As Clear: the list commands have no list to work on until this search lists files.
         accumulatedSeconds = 0;
         DiscardResultList();
+        DisableListCommands();
         ShowZeroCounters();
         break;
       case IDNO:
