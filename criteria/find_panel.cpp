@@ -2,6 +2,7 @@
 // the other commands.
 #include "criteria/find_panel.h"
 
+#include "app/settings.h"
 #include "common/globals.h"
 #include "criteria/drives.h"
 #include "criteria/find_panel_search.h"
@@ -73,20 +74,15 @@ void ResetRanges() {
   ShowSizeRange(findPanel);
 }
 
-// WM_INITDIALOG: the panel's state from searchCriteria (loaded settings, or the defaults it
-// starts with), the drives, then the quick buttons and the main window's size.
+// WM_INITDIALOG: the counters, the settings of trawl.ini (pattern, ranges, drives and the rest),
+// then the quick buttons and the main window's size.
 void CreatePanel(HWND dialog) {
   arrowCursor = LoadCursor(nullptr, IDC_ARROW);
   waitCursor = LoadCursor(nullptr, IDC_WAIT);
   findPanel = dialog;
   ShowFilesFoundCount();
   accumulatedSeconds = 0;
-  ShowPatternType();
-  ShowDateRange(dialog);
-  ShowTimeRange(dialog);
-  ShowSizeRange(dialog);
-  DetectDrives();
-  BuildDirectoriesMenu();
+  LoadSettings();
   LayoutQuickButtons();
   SizeMainWindow();
   DisableListCommands();

@@ -1,5 +1,5 @@
 // DOS services: drives, the current drive and directory of each drive, find first and find next,
-// the remote-drive query, deleting a file, and the BIOS equipment word.
+// the remote-drive query, deleting, creating and replacing a file, and the BIOS equipment word.
 //
 // The routines carry the names of the classic C run-time library. Paths are DOS paths in the OEM
 // character set ("C:\DOCS\README.TXT", "C:DOCS", "\DOCS", "DOCS", ".."); '/' is accepted as a
@@ -11,7 +11,7 @@
 //
 // DOS error codes returned by these routines:
 //   2  file not found      3  path not found      5  access denied
-//   15 invalid drive       18 no more files
+//   15 invalid drive       17 not the same device 18 no more files
 #ifndef TRAWL_PLATFORM_WIN16_DOS_H
 #define TRAWL_PLATFORM_WIN16_DOS_H
 
@@ -88,6 +88,22 @@ unsigned _chdir(const char* path);
 // Deletes the file PATH. Returns 0, 2 (file not found), 3 (path not found), 5 (access denied: a
 // directory, a read-only file, or the host refused) or 15 (invalid drive).
 unsigned _unlink(const char* path);
+
+// Creates a new, empty file with a name that no entry of its folder has (function 5Ah). PATH
+// holds the folder, ending in a backslash ("C:\WINDOWS\", "\", or "" for the current
+// directory), in a buffer of at least DOS_MAX_PATH + 1 bytes; the file's name (eight hexadecimal
+// digits) is appended to it. The file is closed again. Returns 0, 3 (path not found, or no room
+// for the name), 5 (access denied) or 15 (invalid drive); PATH is unchanged on failure.
+unsigned DosCreateUniqueFile(char* path);
+
+// Moves the file SOURCE over the file TARGET in one step: another program opening TARGET finds
+// either the old file or the new one, whole, never neither. TARGET need not exist; when it does,
+// its permission bits pass to the new file, and when it is a symbolic link, the file it names is
+// replaced and the link kept. Unlike function 56h, which refuses an existing target, this
+// replaces it, unless TARGET is read-only or a directory. Both must be on the same drive.
+// Returns 0, 2 (SOURCE not found), 3 (path not found), 5 (access denied: TARGET read-only, a
+// directory or not a regular file; or the host refused) or 17 (not the same device).
+unsigned DosReplaceFile(const char* source, const char* target);
 
 // The IOCTL "is the drive remote" query (function 4409h) for DRIVE (0 = the current drive,
 // 1 = A:): the device attribute word, with bit 12 (0x1000) set for a drive on a network file
