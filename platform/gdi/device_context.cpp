@@ -41,12 +41,15 @@ void SelectState(const DeviceState& state, void (*change)(HGDIOBJ)) {
   if (state.bitmap) change(state.bitmap);
 }
 
-HDC AddDeviceContext(std::unique_ptr<DeviceContext> device) {
-  DeviceState& state = device->state;
+void SelectStockObjects(DeviceState& state) {
   state.pen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
   state.brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   state.font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
   SelectState(state, Select);
+}
+
+HDC AddDeviceContext(std::unique_ptr<DeviceContext> device) {
+  SelectStockObjects(device->state);
   return HandleFromKey<HDC>(DeviceContexts().Add(std::move(device)));
 }
 
@@ -73,6 +76,14 @@ HDC CreateSurfaceDC(DeviceKind kind, cairo_surface_t* surface, POINT origin, REC
   device->origin = origin;
   device->clip = clip;
   return AddDeviceContext(std::move(device));
+}
+
+void ResetDeviceState(DeviceContext& device) {
+  for (const DeviceState& saved : device.saved) SelectState(saved, Deselect);
+  device.saved.clear();
+  SelectState(device.state, Deselect);
+  device.state = DeviceState{};
+  SelectStockObjects(device.state);
 }
 
 DeviceCairo::DeviceCairo(const DeviceContext& device) : cairo_(cairo_create(device.surface)) {

@@ -11,6 +11,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct DrawnText {
   std::string text;
 };
 
+struct PrinterJob;  // the printer, its driver and the open document of a printer context
+
 struct DeviceContext {
   DeviceKind kind = DeviceKind::Memory;
   cairo_surface_t* surface = nullptr;  // not owned
@@ -62,6 +65,7 @@ struct DeviceContext {
   std::function<void(const DrawnText&)> onText;  // told of every text drawn, when set
   DeviceState state;
   std::vector<DeviceState> saved;
+  std::shared_ptr<PrinterJob> printer;  // printer contexts only
 };
 
 // The device context behind DC, or nullptr when it is unknown.
@@ -72,6 +76,10 @@ DeviceContext* FindDeviceContext(HDC dc);
 // coordinates). The stock objects are selected. Used by the window manager for window device
 // contexts.
 HDC CreateSurfaceDC(DeviceKind kind, cairo_surface_t* surface, POINT origin, RECT clip);
+
+// Drops every saved state and puts DEVICE's state back to that of a new context: the stock
+// objects selected, MM_TEXT, origins 0, the default colours and modes. Not for memory contexts.
+void ResetDeviceState(DeviceContext& device);
 
 // A cairo context on DEVICE's surface, translated so that user space is device pixels and
 // clipped to the device's clip rectangle; destroyed with the object.

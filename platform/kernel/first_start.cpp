@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/drivers/printer_driver.h"
 #include "platform/kernel/profile_store.h"
 
 namespace platform {
@@ -189,12 +190,19 @@ std::string DefaultWinIni() {
                                 "jpg", "png", "csv", "odt", "ods"}) {
     extensions.emplace_back(extension, std::string("xdg-open ^.") + extension);
   }
+  // The PDF printer always; the PostScript printer of the host's CUPS when the host has lp.
+  ProfileEntries devices = {{"PDF Printer", "PDF,FILE:"}};
+  ProfileEntries ports = {{"PDF Printer", "PDF,FILE:,15,45"}};
+  if (HostHasCupsLp()) {
+    devices.emplace_back("PostScript Printer", "PSCRIPT,CUPS:");
+    ports.emplace_back("PostScript Printer", "PSCRIPT,CUPS:,15,45");
+  }
   return BuildProfile({
       {"windows", {{"device", "PDF Printer,PDF,FILE:"}, {"Programs", "com exe bat pif"}}},
       {"intl", IntlSettingsForLocale(LocaleNameFor("LC_TIME"), LocaleNameFor("LC_NUMERIC"))},
       {"Extensions", extensions},
-      {"devices", {{"PDF Printer", "PDF,FILE:"}}},
-      {"PrinterPorts", {{"PDF Printer", "PDF,FILE:,15,45"}}},
+      {"devices", devices},
+      {"PrinterPorts", ports},
   });
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/drivers/printer_driver.h"
 #include "platform/kernel/module_registry.h"
 #include "platform/kernel/profile_text.h"
 
@@ -74,6 +75,7 @@ int ModuleLoadCount(HINSTANCE module) {
 HINSTANCE LoadLibrary(LPCSTR name) {
   constexpr std::uintptr_t kFileNotFound = 2;
   if (name == nullptr) return reinterpret_cast<HINSTANCE>(kFileNotFound);
+  platform::RegisterPrinterDrivers();
   std::size_t index = IndexOf(ModuleName(name));
   if (index == modules.size()) return reinterpret_cast<HINSTANCE>(kFileNotFound);
   ++modules[index].loads;

@@ -364,4 +364,108 @@ DWORD SetViewportOrg(HDC dc, int x, int y);
 BOOL LPtoDP(HDC dc, POINT* points, int count);
 BOOL DPtoLP(HDC dc, POINT* points, int count);
 
+// ---------------------------------------------------------------------------------------------
+// Printers
+// ---------------------------------------------------------------------------------------------
+
+// Creates a device context for the printer DEVICE (its name in [PrinterPorts]) driven by the
+// driver DRIVER ("PDF" names the module "PDF.DRV") on PORT ("FILE:", "LPT1:"). INIT, the driver's
+// initial settings, is ignored: every driver reads its settings from the system profile. The
+// context measures in the driver's resolution, its device point 0,0 at the top-left corner of
+// the printable area of the page. Returns NULL when DRIVER names no installed printer driver or
+// DEVICE or PORT is empty.
+HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR port, const void* init);
+
+#define NEWFRAME 1
+#define ABORTDOC 2
+#define QUERYESCSUPPORT 8
+#define SETABORTPROC 9
+#define STARTDOC 10
+#define ENDDOC 11
+// Results of the page escapes: positive for success, one of these on failure.
+#define SP_ERROR (-1)
+#define SP_APPABORT (-2)
+#define SP_USERABORT (-3)
+#define SP_OUTOFDISK (-4)
+#define SP_OUTOFMEMORY (-5)
+
+// The abort procedure of a printing: called with the printer context while a page goes out.
+// Returns TRUE to go on, FALSE to cancel the document.
+typedef BOOL(CALLBACK* PRINTABORTPROC)(HDC dc, int error);
+
+// Sends the printer escape ESCAPE to DC:
+// - SETABORTPROC: IN_DATA is the PRINTABORTPROC (cast to LPCSTR), or NULL for none. Returns 1.
+// - STARTDOC: IN_DATA is the document name, COUNT its length. Starts the document: returns a
+//   positive value, or SP_ERROR when the driver cannot start it (no output file, no printing
+//   system) or a document is already open.
+// - NEWFRAME: ends the page. The abort procedure is called first; when it answers FALSE the
+//   document is dropped and SP_APPABORT returned. SP_OUTOFDISK when the output cannot be
+//   written (the document is dropped), SP_ERROR when no document is open; else positive. A new
+//   page starts with the context's state reset (stock objects, MM_TEXT, origins 0).
+// - ENDDOC: ends the document and hands it to its destination (the file, the printing system).
+//   Positive on success; SP_OUTOFDISK or SP_ERROR when that fails (nothing is left of the
+//   document), SP_ERROR when no document is open.
+// - ABORTDOC: drops the open document. Positive, SP_ERROR when none is open.
+// - QUERYESCSUPPORT: IN_DATA points to an int escape number; returns TRUE when it is one of the
+//   escapes above.
+// A dropped document leaves no output. Any other escape, a screen or memory context, or an
+// unknown DC returns 0.
+int Escape(HDC dc, int escape, int count, LPCSTR inData, void* outData);
+
+TRAWL_DECLARE_HANDLE(HWND);  // the owner of a driver's setup dialog; see user.h
+
+// The settings exchanged with a printer driver's setup. Only the fields below are used.
+#define CCHDEVICENAME 32
+#define DM_PAPERSIZE 0x0002L
+#define DMPAPER_LETTER 1
+#define DMPAPER_LEGAL 5
+#define DMPAPER_A4 9
+#define DMPAPER_A5 11
+typedef struct tagDEVMODE {
+  char dmDeviceName[CCHDEVICENAME];
+  UINT dmSpecVersion;
+  UINT dmDriverVersion;
+  UINT dmSize;
+  UINT dmDriverExtra;
+  DWORD dmFields;
+  int dmPaperSize;
+} DEVMODE, *LPDEVMODE;
+
+// Modes of ExtDeviceMode: DM_UPDATE writes the settings to the profile, DM_COPY fills the
+// output buffer, DM_PROMPT shows the driver's setup dialog.
+#define DM_UPDATE 1
+#define DM_COPY 2
+#define DM_PROMPT 4
+#define DM_MODIFY 8
+// A printer driver's "ExtDeviceMode" entry: PARENT owns the setup dialog, DRIVER is the module,
+// OUTPUT (may be NULL) receives the settings with DM_COPY, DEVICE and PORT name the printer,
+// INPUT (may be NULL) changes settings with DM_MODIFY, PROFILE (NULL for WIN.INI) is ignored.
+// Returns IDOK or IDCANCEL with DM_PROMPT, the size of DEVMODE when MODE is 0, else IDOK; a
+// negative value on failure.
+typedef int(CALLBACK* LPFNDEVMODE)(HWND parent, HINSTANCE driver, LPDEVMODE output, LPSTR device,
+                                   LPSTR port, LPDEVMODE input, LPSTR profile, UINT mode);
+// The older "DeviceMode" entry: shows the setup dialog for DEVICE on PORT, owned by PARENT.
+typedef void(CALLBACK* LPFNOLDDEVMODE)(HWND parent, HINSTANCE driver, LPSTR device, LPSTR port);
+
+// ---------------------------------------------------------------------------------------------
+// Font enumeration
+// ---------------------------------------------------------------------------------------------
+
+#define RASTER_FONTTYPE 0x0001
+#define DEVICE_FONTTYPE 0x0002
+#define TRUETYPE_FONTTYPE 0x0004
+#define TMPF_DEVICE 0x08
+// Called once per face: LOGFONT describes it, METRICS gives its pitch and family
+// (TMPF_FIXED_PITCH set for variable pitch, TMPF_DEVICE for a font of the printer, TMPF_TRUETYPE
+// for an installed outline font) and sizes; FONT_TYPE has DEVICE_FONTTYPE and TRUETYPE_FONTTYPE
+// to match. Returns non-zero to go on, 0 to stop.
+typedef int(CALLBACK* FONTENUMPROC)(const LOGFONT* logfont, const TEXTMETRIC* metrics,
+                                    int fontType, LPARAM data);
+// Calls PROC for each face DC can draw when FACE is NULL, or for FACE alone when it names one:
+// a printer context first lists its driver's own fonts, then the installed outline families; a
+// face that is both is listed once, as a device font with the TrueType mark as well. Faces come
+// in order of name. Returns the last value PROC returned, 0 for an unknown DC or when no face
+// is listed.
+int EnumFonts(HDC dc, LPCSTR face, FONTENUMPROC proc, LPARAM data);
+
 #endif
