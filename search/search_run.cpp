@@ -127,6 +127,13 @@ void AppendRanges() {
   AppendInfo(line);
 }
 
+// Enables or disables the windows that must take no input while a search runs: the main window
+// and the output window of an earlier search, which keeps painting meanwhile.
+void EnableSearchWindows(BOOL enable) {
+  EnableWindow(mainWindow, enable);
+  if (outputWindow != nullptr) EnableWindow(outputWindow, enable);
+}
+
 // Writes the search's end line for a drive result of 2 (cancelled) or 3 (stopped).
 void AppendEndLine(int driveResult) {
   WriteFilesFound();
@@ -193,7 +200,7 @@ int RunSearch() {
   OemToAnsi(searchCriteria.pattern, shown + lstrlen(shown));
   SetDlgItemText(dialog, IDC_PROGRESS_TOP_LINE, shown);
   ShowProgressDialog(dialog);
-  EnableWindow(mainWindow, FALSE);
+  EnableSearchWindows(FALSE);
   if (animated && !StartAnimation(dialog)) {
     animationArming = 0;
     animated = FALSE;
@@ -220,7 +227,7 @@ int RunSearch() {
   }
   _dos_setdrive(savedDrive, &driveCount);
 
-  EnableWindow(mainWindow, TRUE);
+  EnableSearchWindows(TRUE);
   if (animated) {
     StopAnimation(dialog);
     animationArming = 0;

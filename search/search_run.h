@@ -16,7 +16,7 @@ enum { DirectoriesMenuPosition = 2, MaxDirectoriesMenuItems = 26 };
 // and the options, which the Find panel has set. Writes "00:00:00" into the panel's elapsed-time
 // counter, prepares the name test, opens the progress dialog (SEARCHDLGBIG with the pictures
 // when animationArming is 0xFF once a pattern beginning with KOB, in any case, has set its bits
-// 0xF0; SEARCHDLG otherwise) with the main window disabled, appends the ten header lines, walks
+// 0xF0; SEARCHDLG otherwise) with the main window and any output window disabled, appends the ten header lines, walks
 // each checked drive in menu order from its starting directory, appends
 // "----- Search cancelled -----" or "----- Search stopped at first file -----" when the walk
 // ended so, restores the current drive and every searched drive's current directory, adds the

@@ -10,7 +10,7 @@
 namespace searchtest {
 namespace {
 
-using Lines_ = std::vector<std::string>;
+using LineList = std::vector<std::string>;
 
 class DirectoryWalkTest : public SearchTest {
  protected:
@@ -43,7 +43,7 @@ TEST_F(DirectoryWalkTest, ListsEachDirectoryWithItsFilesDepthFirstInNameOrder) {
     WORD subdirectories;
     const char* pattern;
     WORD type;
-    Lines_ expected;
+    LineList expected;
   } cases[] = {
       // The hidden dot directory is walked; the root keeps its backslash, others have none.
       {1, "*.TXT", PatternDosStandard,
@@ -98,7 +98,7 @@ TEST_F(DirectoryWalkTest, StopAtFirstFileEndsTheSearchInADirectoryOrInsideAnArch
   MakeFile("d/HELLO.TXT", 2);
   Pattern("HELLO.TXT");
   ASSERT_EQ(RunSearch(), 0);
-  EXPECT_EQ(Lines(true), (Lines_{"2|C:\\DOCS", FileLine("HELLO.TXT", "2"),
+  EXPECT_EQ(Lines(true), (LineList{"2|C:\\DOCS", FileLine("HELLO.TXT", "2"),
                                  "0|----- Search stopped at first file -----"}));
   EXPECT_EQ(PanelText(IDC_FILES_FOUND), "1 Files");
 
@@ -108,7 +108,7 @@ TEST_F(DirectoryWalkTest, StopAtFirstFileEndsTheSearchInADirectoryOrInsideAnArch
   searchCriteria.options.searchArchives = 1;
   CopyArchive("zip/made/plain.zip", "c/PLAIN.ZIP");
   ASSERT_EQ(RunSearch(), 0);
-  const Lines_ lines = Lines(true);
+  const LineList lines = Lines(true);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "3|C:\\(PLAIN.ZIP)");
   EXPECT_EQ(lines[1].substr(0, 19), "1|     HELLO.TXT   ");
@@ -125,11 +125,11 @@ TEST_F(DirectoryWalkTest, ArchivesAreReadExtensionByExtensionWithoutADirectoryLi
   AddDrive("C:\\");
   Pattern("HELLO.TXT");
   ASSERT_EQ(RunSearch(), 0);
-  Lines_ headings;
+  LineList headings;
   for (const std::string& line : Lines(true))
     if (line[0] != '1') headings.push_back(line);
   // arc before pak before zip, whatever the names; no Directory line for C:\.
-  EXPECT_EQ(headings, (Lines_{"3|C:\\(C.ARC)", "3|C:\\(B.PAK)", "3|C:\\(A.ZIP)"}));
+  EXPECT_EQ(headings, (LineList{"3|C:\\(C.ARC)", "3|C:\\(B.PAK)", "3|C:\\(A.ZIP)"}));
   EXPECT_EQ(filesFound, 3u);
 
   // Archives off: the archives' own names are plain files like any other.
@@ -137,7 +137,7 @@ TEST_F(DirectoryWalkTest, ArchivesAreReadExtensionByExtensionWithoutADirectoryLi
   searchCriteria.options.searchArchives = 0;
   Pattern("*.ZIP");
   ASSERT_EQ(RunSearch(), 0);
-  const Lines_ lines = Lines(true);
+  const LineList lines = Lines(true);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "2|C:\\");
 }
@@ -148,7 +148,7 @@ TEST_F(DirectoryWalkTest, FilesOfTwoGigabytesAndMoreFallInsideTheSizeRange) {
   ASSERT_EQ(truncate((temp_.path() / "c/BIG.DAT").c_str(), 3000000000), 0);
   const struct {
     LONG from, to;
-    Lines_ names;
+    LineList names;
   } cases[] = {
       {1000000, -1, {"BIG.DAT"}},  // To 4,294,967,295
       {0, -1, {"BIG.DAT", "SMALL.DAT"}},
@@ -161,7 +161,7 @@ TEST_F(DirectoryWalkTest, FilesOfTwoGigabytesAndMoreFallInsideTheSizeRange) {
     searchCriteria.ranges.startSize = c.from;
     searchCriteria.ranges.endSize = c.to;
     ASSERT_EQ(RunSearch(), 0);
-    Lines_ names;
+    LineList names;
     for (const std::string& line : Lines(true))
       if (line[0] == '1') names.push_back(line.substr(7, line.find(' ', 7) - 7));
     EXPECT_EQ(names, c.names) << c.from << ".." << c.to;

@@ -10,7 +10,7 @@
 namespace searchtest {
 namespace {
 
-using Lines_ = std::vector<std::string>;
+using LineList = std::vector<std::string>;
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -29,7 +29,7 @@ TEST_F(SearchRunTest, TheHeaderDescribesTheSearchWithItsFullRanges) {
   searchCriteria.options.searchSubdirectories = 1;
   Pattern("*.TXT");
   ASSERT_EQ(RunSearch(), 0);
-  EXPECT_EQ(Lines(), (Lines_{
+  EXPECT_EQ(Lines(), (LineList{
                          "0|Start time: Fri May 01 09:30:00 2026",
                          "0|Disks searched:",
                          "0|  C:\\",
@@ -52,7 +52,7 @@ TEST_F(SearchRunTest, TheHeaderDescribesTheSearchWithItsFullRanges) {
   searchCriteria.options.searchArchives = 1;
   searchCriteria.ranges.startSize = -1;
   ASSERT_EQ(RunSearch(), 0);
-  const Lines_ lines = Lines();
+  const LineList lines = Lines();
   ASSERT_EQ(lines.size(), 22u);
   EXPECT_EQ(lines[15], "0|Regular expression search");
   EXPECT_EQ(lines[18], "0|Archive files were searched.");
@@ -71,10 +71,10 @@ TEST_F(SearchRunTest, EscapeCancelsOnTheSecondDriveAndTheThirdIsNotSearched) {
   // One command runs at each pump of the walk: one before each directory's files. The Esc of
   // the fifth reaches D:\ONE.
   ASSERT_EQ(RunSearchWithScript("advance 1\nadvance 1\nadvance 1\nadvance 1\nkey Esc\n"), 0);
-  Lines_ directories;
+  LineList directories;
   for (const std::string& line : Lines(true))
     if (line[0] != '1') directories.push_back(line);
-  EXPECT_EQ(directories, (Lines_{"2|C:\\", "2|C:\\ONE", "2|C:\\TWO", "2|D:\\",
+  EXPECT_EQ(directories, (LineList{"2|C:\\", "2|C:\\ONE", "2|C:\\TWO", "2|D:\\",
                                  "0|----- Search cancelled -----"}));
   EXPECT_EQ(PanelText(IDC_FILES_FOUND), "4 Files");
   EXPECT_EQ(PanelText(IDC_ELAPSED_TIME), "00:00:04");
@@ -97,7 +97,7 @@ TEST_F(SearchRunTest, EnterInTheProgressDialogCancelsToo) {
   AddDrive("C:\\");
   searchCriteria.options.searchSubdirectories = 1;
   ASSERT_EQ(RunSearchWithScript("key Enter\n"), 0);
-  EXPECT_EQ(Lines(true), Lines_{"0|----- Search cancelled -----"});
+  EXPECT_EQ(Lines(true), LineList{"0|----- Search cancelled -----"});
 }
 
 TEST_F(SearchRunTest, AQuitRequestCancelsTheSearchAndReachesTheMainLoop) {
@@ -105,7 +105,7 @@ TEST_F(SearchRunTest, AQuitRequestCancelsTheSearchAndReachesTheMainLoop) {
   AddDrive("C:\\");
   PostQuitMessage(7);
   ASSERT_EQ(RunSearch(), 0);
-  EXPECT_EQ(Lines(true), Lines_{"0|----- Search cancelled -----"});
+  EXPECT_EQ(Lines(true), LineList{"0|----- Search cancelled -----"});
   MSG message;
   ASSERT_TRUE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
   EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
@@ -118,7 +118,7 @@ TEST_F(SearchRunTest, AnInvalidExpressionShowsOnlyItsMessage) {
   SetDlgItemText(findPanel, IDC_ELAPSED_TIME, "00:01:00");
   Pattern("A\\(B", PatternRegularExpression);
   EXPECT_EQ(RunSearch(), 1);
-  EXPECT_EQ(boxes_, Lines_{"(default): Filename contains an invalid regular expression"});
+  EXPECT_EQ(boxes_, LineList{"(default): Filename contains an invalid regular expression"});
   EXPECT_TRUE(Lines().empty());
   EXPECT_EQ(PanelText(IDC_ELAPSED_TIME), "00:00:00");
   EXPECT_EQ(progressDialog, nullptr);
@@ -135,6 +135,26 @@ TEST_F(SearchRunTest, TheProgressDialogSitsBelowTheMainWindowAndNamesThePattern)
   EXPECT_NE(text.find("\"Press ESC to cancel\""), std::string::npos);
   // The main window is at 40, 30 and 460 x 260: the dialog's top-left corner at 40, 290.
   EXPECT_NE(text.find("\"rect\": [40, 290,"), std::string::npos) << text;
+}
+
+TEST_F(SearchRunTest, OnlyTheProgressDialogTakesInputWhileTheSearchRuns) {
+  MakeFile("c/A.TXT");
+  AddDrive("C:\\");
+  outputWindow = CreateWindow("SearchTestMain", "Output", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40,
+                              400, 460, 200, mainWindow, nullptr, programInstance, nullptr);
+  const std::filesystem::path dump = temp_.path() / "dump.json";
+  ASSERT_EQ(RunSearchWithScript("dump " + dump.string() + "\n"), 0);
+  const std::string text = ReadAll(dump);
+  for (const char* title : {"Trawler", "Output"}) {
+    const std::string field = std::string("\"text\": \"") + title + "\"";
+    const size_t at = text.find(field);
+    ASSERT_NE(at, std::string::npos) << title;
+    EXPECT_EQ(text.substr(at, text.find('\n', at) - at).find("\"enabled\": true"),
+              std::string::npos)
+        << title;
+  }
+  EXPECT_TRUE(IsWindowEnabled(mainWindow));
+  EXPECT_TRUE(IsWindowEnabled(outputWindow));
 }
 
 TEST_F(SearchRunTest, TheAnimatedDialogNeedsBothHalvesOfTheArming) {
