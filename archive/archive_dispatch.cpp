@@ -1,22 +1,7 @@
-// The table from archive extensions to readers.
+// The dispatch from an archive's extension to its reader, through the format table.
 #include "archive/archive_dispatch.h"
 
-#include "archive/archive_reader.h"
-
-namespace {
-
-struct ArchiveFormat {
-  const char* extension;
-  ArchiveResult (*list)(LPCSTR archiveName, LPCSTR pattern);
-};
-
-const ArchiveFormat ArchiveFormats[] = {
-    {"zip", ListZipArchive}, {"arc", ListArcArchive}, {"arj", ListArjArchive},
-    {"lzh", ListLzhArchive}, {"pka", ListArcArchive}, {"pak", ListArcArchive},
-    {"zoo", ListZooArchive}, {"lbr", ListLbrArchive},
-};
-
-}  // namespace
+#include "archive/archive_formats.h"
 
 ArchiveResult ListArchive(LPCSTR extension, LPCSTR archiveName, LPCSTR pattern) {
   for (const ArchiveFormat& format : ArchiveFormats) {

@@ -5,10 +5,9 @@
 #include "common/globals.h"
 
 // Lists the archive ARCHIVE_NAME (OEM, in the current directory) with PATTERN (the prepared
-// pattern of the search) through the reader that EXTENSION names. EXTENSION is compared exactly,
-// letter case included: "zip", "arc", "arj", "lzh", "pka", "pak", "zoo" and "lbr" ("arc", "pak"
-// and "pka" share one reader). Returns the reader's ArchiveResult unchanged; any other extension
-// lists nothing and returns WalkContinue.
+// pattern of the search) through the reader that EXTENSION names in ArchiveFormats
+// (archive/archive_formats.h). EXTENSION is compared exactly, letter case included. Returns the
+// reader's ArchiveResult unchanged; any other extension lists nothing and returns WalkContinue.
 ArchiveResult ListArchive(LPCSTR extension, LPCSTR archiveName, LPCSTR pattern);
 
 #endif

@@ -85,10 +85,10 @@ ArchiveResult ListArchiveMember(ArchiveReader& reader, const ArchiveMember& memb
   filesFound++;
   WriteMemberDirHeading(archiveDirText, reader.archiveName, member.name, reader.lastMemberDir);
 
-  char suffix[32];
+  char suffix[32] = "";
   if (member.crcWidth == Crc16) {
     wsprintf(suffix, " CRC:%04x", (UINT)(member.crc & 0xFFFF));
-  } else {
+  } else if (member.crcWidth == Crc32) {
     wsprintf(suffix, " CRC:%08lx", member.crc);
   }
   WORD date = member.date;

@@ -80,7 +80,8 @@ typedef ArchiveWalkEnd (*ArchiveHeaderWalk)(ArchiveReader& reader);
 ArchiveResult RunArchiveReader(LPCSTR archiveName, LPCSTR pattern, ArchiveHeaderWalk walk);
 
 // Width of a member's CRC in the File line's suffix.
-enum ArchiveCrcWidth : WORD { Crc16 = 16, Crc32 = 32 };
+// NoCrc: the format keeps no CRC that its headers give away; the line has no suffix.
+enum ArchiveCrcWidth : WORD { NoCrc = 0, Crc16 = 16, Crc32 = 32 };
 
 // The fields of one member header that the list uses.
 struct ArchiveMember {
@@ -101,8 +102,8 @@ struct ArchiveMember {
 // passed over without the test. On a hit:
 // writes the archive heading once per archive (archiveDirText "(" archive name ")", kind Archive),
 // adds 1 to filesFound, writes the member directory heading (WriteMemberDirHeading), and the
-// File line with the shown size (SIZE less PADDING), the suffix " CRC:%04x" (Crc16) or
-// " CRC:%08lx" (Crc32) and the date and time split into their fields. Returns WalkContinue to go on with the next header, WalkAbort when
+// File line with the shown size (SIZE less PADDING), the suffix " CRC:%04x" (Crc16),
+// " CRC:%08lx" (Crc32) or none (NoCrc) and the date and time split into their fields. Returns WalkContinue to go on with the next header, WalkAbort when
 // the heading or the File line was refused by the store, WalkStop after a listed member when
 // stopAtFirstFile is on.
 ArchiveResult ListArchiveMember(ArchiveReader& reader, const ArchiveMember& member);
@@ -136,5 +137,7 @@ ArchiveResult ListArjArchive(LPCSTR archiveName, LPCSTR pattern);
 ArchiveResult ListLzhArchive(LPCSTR archiveName, LPCSTR pattern);
 ArchiveResult ListZooArchive(LPCSTR archiveName, LPCSTR pattern);
 ArchiveResult ListLbrArchive(LPCSTR archiveName, LPCSTR pattern);
+// Tar (plain or compressed), 7z, RAR, CAB, ISO 9660 and cpio, through libarchive.
+ArchiveResult ListLibarchiveArchive(LPCSTR archiveName, LPCSTR pattern);
 
 #endif

@@ -32,7 +32,7 @@
 // Endings: a preamble read that fails, a header id other than 0xEA60 (so a self-extracting
 // archive or any other file lists nothing) or a size of 0 (the end of the archive) end the walk
 // with WalkContinue, as does a seek over an entry that fails. A basic header above ArjHeaderMax
-// bytes (a main header with a long archive comment, for one) gives UnknownFormat; a basic header
+// bytes (2,600, the format's own limit, so no sound archive has one) gives UnknownFormat; a basic header
 // or its 6-byte trailer cut short gives BadArchiveHeader.
 #include "archive/archive_reader.h"
 
@@ -41,7 +41,7 @@ namespace {
 enum {
   ArjHeaderId = 0xEA60,
   ArjPreambleSize = 4,
-  ArjHeaderMax = 195,
+  ArjHeaderMax = 2600,  // the format's own limit for a basic header
   ArjTrailerSize = 6,
   ArjFixedSize = 30,
   ArjExtendedPositionSize = 4,

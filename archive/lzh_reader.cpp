@@ -58,7 +58,8 @@ enum {
   ExtDirectory = 2,
   LzhDirectorySeparator = 0xFF,
 
-  LzhNameMax = 255,  // the longest name a level-0 length byte can give
+  // The longest name: a level-2 header, extended headers and all, has a 16-bit size.
+  LzhNameMax = 65535,
 };
 
 // The largest position a file can have here; a header beyond it cannot be real.
@@ -72,11 +73,17 @@ enum class LzhHeaderRead {
   Fault,     // a header the reader does not understand: BadArchiveHeader
 };
 
+// The name of the member being read and the two parts a level-2 header gives it; static, as
+// each can be 64 KB long.
+char lzhName[LzhNameMax + 1];
+char lzhDirectory[LzhNameMax];
+char lzhFile[LzhNameMax];
+
 // One header as the walk uses it.
 struct LzhHeader {
   DWORD headerBytes = 0;  // the header's length from its first byte
   DWORD packedSize = 0;   // compressed bytes after the header
-  char name[LzhNameMax + 1] = {};
+  char* name = lzhName;
   ArchiveMember member = {};
 };
 
@@ -148,8 +155,8 @@ LzhHeaderRead ReadLevel2Header(ArchiveReader& reader, const BYTE* fixed, LzhHead
   BYTE rest[Level2FixedSize - FixedHeaderSize];  // offsets 22 to 25
   if (!ReadExactly(reader, rest, sizeof rest)) return LzhHeaderRead::End;
 
-  char directory[LzhNameMax] = {};
-  char file[LzhNameMax] = {};
+  char* const directory = lzhDirectory;
+  char* const file = lzhFile;
   UINT directoryLength = 0;
   UINT fileLength = 0;
   DWORD offset = Level2FixedSize;

@@ -26,23 +26,17 @@
 
 #include "archive/archive_dispatch.h"
 #include "results/result_store.h"
-#include "search/archive_extensions.h"
+#include "archive/archive_formats.h"
 #include "tests/support/reader_drive.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The lower-case archive extension of PATH, or empty.
+// The format table's extension of PATH, or empty.
 std::string ArchiveExtension(const fs::path& path) {
-  std::string extension = path.extension().string();
-  if (extension.empty()) return "";
-  extension.erase(0, 1);
-  for (char& c : extension) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-  for (int i = 0; i < ArchiveExtensionCount; ++i) {
-    if (extension == ArchiveExtensions[i]) return extension;
-  }
-  return "";
+  const char* extension = ArchiveExtensionOf(path.filename().string().c_str());
+  return extension != nullptr ? extension : "";
 }
 
 // Copies the non-empty archives under FIXTURES into FOLDER, round after round, until COUNT are
@@ -77,10 +71,10 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 double ListWithReaders(const std::vector<std::string>& names) {
   const auto start = std::chrono::steady_clock::now();
   ClearStore();
-  for (int i = 0; i < ArchiveExtensionCount; ++i) {
+  for (const ArchiveFormat& format : ArchiveFormats) {
     for (const std::string& name : names) {
-      if (ArchiveExtension(name) == ArchiveExtensions[i]) {
-        ListArchive(ArchiveExtensions[i], name.c_str(), preparedPattern);
+      if (ArchiveExtension(name) == format.extension) {
+        ListArchive(format.extension, name.c_str(), preparedPattern);
       }
     }
   }

@@ -1,8 +1,9 @@
 # Package lists shared by ./run and ./test.
 # Build: compiler, CMake, Ninja and the libraries the platform draws and shows with.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libcairo2-dev libfontconfig-dev
-                libfreetype-dev fonts-liberation)
+                libfreetype-dev fonts-liberation libarchive-dev)
 # Tests: sanitizer-capable clang with libFuzzer, GoogleTest, Google Benchmark, the X tools of the
 # end-to-end tests and the real archivers that make the archive fixtures.
 TEST_PACKAGES=(clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-               xvfb xdotool xclip zip unzip arj arc jlha-utils unar)
+               xvfb xdotool xclip zip unzip arj arc jlha-utils unar libarchive-tools p7zip-full
+               genisoimage gcab cpio)

@@ -2,10 +2,10 @@
 #include "search/directory_walk.h"
 
 #include "archive/archive_dispatch.h"
+#include "archive/archive_formats.h"
 #include "archive/archive_reader.h"
 #include "resources/resource_ids.h"
 #include "results/result_store.h"
-#include "search/archive_extensions.h"
 #include "search/attribute_suffix.h"
 #include "search/progress_animation.h"
 #include "search/range_tests.h"
@@ -82,11 +82,11 @@ WORD FilePass(LPCSTR directoryText) {
 WORD ArchivePass(LPCSTR directoryText) {
   WORD result = WalkContinue;
   archiveDirText = directoryText;
-  for (int k = 0; k < ArchiveExtensionCount && result == WalkContinue; ++k) {
+  for (int k = 0; k < ArchiveFormatCount && result == WalkContinue; ++k) {
     ShowElapsedTime();
     ShowFilesFound();
-    char pattern[6] = "*.";
-    lstrcat(pattern, ArchiveExtensions[k]);
+    char pattern[2 + ArchiveExtensionMax + 1] = "*.";
+    lstrcat(pattern, ArchiveFormats[k].extension);
     find_t entry;
     for (unsigned more = _dos_findfirst(pattern, ArchivePassMask, &entry); more == 0;
          more = _dos_findnext(&entry)) {
@@ -95,7 +95,8 @@ WORD ArchivePass(LPCSTR directoryText) {
         result = WalkAbort;
         break;
       }
-      const ArchiveResult listed = ListArchive(ArchiveExtensions[k], entry.name, preparedPattern);
+      const ArchiveResult listed =
+          ListArchive(ArchiveFormats[k].extension, entry.name, preparedPattern);
       if (listed != WalkContinue) {
         result = listed == WalkStop ? WalkStop : WalkAbort;
         break;

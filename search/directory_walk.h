@@ -3,7 +3,7 @@
 // Find panel's two counters and the progress dialog up to date while it runs.
 //
 // Within one directory the list gets: the Directory line and the matching files in name order;
-// then the lines of its archives, every archive of one extension (in ArchiveExtensions order)
+// then the lines of its archives, every archive of one extension (in ArchiveFormats order)
 // before those of the next; then each subdirectory's own lines, depth first, in name order.
 // A directory whose only hits are archive members gets no Directory line of its own.
 #ifndef TRAWL_SEARCH_DIRECTORY_WALK_H

@@ -19,7 +19,6 @@ using trawltest::ReaderCase;
 using trawltest::ReaderRun;
 
 const char* const HeaderFault = "Error while reading archive header.";
-const char* const UnknownFormatText = "Unknown archive format.";
 
 const std::vector<std::string> SixFiles = {
     "HELLO.TXT 560 1994-06-15 13:45:30 CRC:486cf5df",
@@ -47,7 +46,8 @@ TEST(ArjReader, ListsPreparedAndRealArchives) {
        nullptr},
       {"arj/made/cmtshort.arj", WalkContinue, {"HELLO.TXT 560 1994-06-15 13:45:30 CRC:486cf5df"},
        nullptr},
-      {"arj/made/cmtlong.arj", WalkContinue, {}, UnknownFormatText},
+      {"arj/made/cmtlong.arj", WalkContinue, {"HELLO.TXT 560 1994-06-15 13:45:30 CRC:486cf5df"},
+       nullptr},
       {"arj/made/garbled.arj", WalkContinue,
        {"HELLO.TXT 560 1994-06-15 13:45:30 CRC:486cf5df",
         "lower.txt 16 1994-06-15 13:45:30 CRC:2600de46"},
@@ -76,7 +76,6 @@ TEST(ArjReader, ListsPreparedAndRealArchives) {
        {"test1.xml 30 2008-10-06 21:50:52 CRC:1b9bd1ee",
         "test2.xml 31 2008-10-06 21:50:52 CRC:757e523d"},
        nullptr},
-      {"arj/real/longname.arj", WalkContinue, {}, UnknownFormatText},
   };
   for (const ReaderCase& row : cases) CheckReaderCase(ListArjArchive, row, "TEST.ARJ");
 }
@@ -134,8 +133,7 @@ TEST(ArjReader, ListsWhatArjWritesToday) {
                                       "made.arj"));
   run.AddBytes("CLASSIC.ARJ",
                maker.Make("arj a -y -2d -j$ classic.arj HELLO.TXT lower.txt", "classic.arj"));
-  // A main header carrying a 301-character archive comment is larger than any header the
-  // reader takes.
+  // A main header carrying a 301-character archive comment is read whole.
   run.AddBytes("COMMENT.ARJ", maker.Make("printf '%0301d' 0 > comment.txt && "
                                          "arj a -y -zcomment.txt comment.arj HELLO.TXT",
                                          "comment.arj"));
@@ -143,8 +141,7 @@ TEST(ArjReader, ListsWhatArjWritesToday) {
   EXPECT_EQ(run.List(ListArjArchive, "CLASSIC.ARJ"), WalkContinue);
   EXPECT_THAT(run.boxes(), IsEmpty());
   EXPECT_EQ(run.List(ListArjArchive, "COMMENT.ARJ"), WalkContinue);
-  ASSERT_EQ(run.boxes().size(), 1u);
-  EXPECT_EQ(run.boxes()[0].text, trawltest::ArchivePromptText("COMMENT.ARJ", UnknownFormatText));
+  EXPECT_THAT(run.boxes(), IsEmpty());
 
   std::vector<std::string> names = run.TestedNames();
   EXPECT_THAT(names, ElementsAre("HELLO.TXT 560 1994-06-15 13:45:30",
@@ -154,7 +151,8 @@ TEST(ArjReader, ListsWhatArjWritesToday) {
                                  "ABCDEFGHIJ.TXT 13 1994-06-15 13:45:30",
                                  "SUB/INNER.TXT 110 1994-06-15 13:45:30",
                                  "HELLO.TXT 560 1994-06-15 13:45:30",
-                                 "lower.txt 16 1994-06-15 13:45:30"));
+                                 "lower.txt 16 1994-06-15 13:45:30",
+                                 "HELLO.TXT 560 1994-06-15 13:45:30"));
 }
 
 }  // namespace

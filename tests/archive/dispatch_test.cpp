@@ -39,7 +39,7 @@ TEST(ArchiveDispatch, OtherExtensionsListNothing) {
   ReaderRun run;
   run.AddFile(std::filesystem::path(TRAWL_FIXTURES_DIR) / "archives/zip/made/plain.zip",
               "PLAIN.ZIP");
-  for (const char* extension : {"ZIP", "Zip", "zip ", "tar", "", "---"}) {
+  for (const char* extension : {"ZIP", "Zip", "zip ", "TAR", "gz", "tar.", "", "---"}) {
     EXPECT_EQ(ListArchive(extension, "PLAIN.ZIP", preparedPattern), WalkContinue) << extension;
   }
   EXPECT_THAT(run.tested(), IsEmpty());
@@ -48,12 +48,14 @@ TEST(ArchiveDispatch, OtherExtensionsListNothing) {
 
 TEST(ArchiveDispatch, TheReadersResultComesBackUnchanged) {
   ReaderRun run;
-  run.AddFile(std::filesystem::path(TRAWL_FIXTURES_DIR) / "archives/zip/made/name160.zip",
-              "BAD.ZIP");
+  run.AddFile(std::filesystem::path(TRAWL_FIXTURES_DIR) / "archives/zip/made/plain.zip",
+              "BAD.ZOO");  // no ZOO archive: a bad header
   run.answer = IDNO;
-  EXPECT_EQ(ListArchive("zip", "BAD.ZIP", preparedPattern), WalkAbort);
+  EXPECT_EQ(ListArchive("zoo", "BAD.ZOO", preparedPattern), WalkAbort);
+  run.AddFile(std::filesystem::path(TRAWL_FIXTURES_DIR) / "archives/zip/made/plain.zip",
+              "GOOD.ZIP");
   searchCriteria.options.stopAtFirstFile = 1;
-  EXPECT_EQ(ListArchive("zip", "BAD.ZIP", preparedPattern), WalkStop);
+  EXPECT_EQ(ListArchive("zip", "GOOD.ZIP", preparedPattern), WalkStop);
 }
 
 // The walk hands over a directory named like an archive; it cannot be read as one.

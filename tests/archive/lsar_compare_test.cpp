@@ -20,11 +20,6 @@
 //        the reader stops at the first free slot (freegap.lbr) and at the first CrLZH or unknown
 //        member type (with its box), where lsar reads on.
 //   ZIP  directory entries are passed over;
-//        a member whose sizes and CRC follow its data (flag bit 3: fd.zip, stream.zip,
-//        stdin.zip) is listed with the CRC 0 of its local header (and, written from a pipe, the
-//        size 0), and the walk ends on its data: lsar reads the central directory;
-//        a name longer than 159 characters ends the listing (name160.zip);
-//        a self-extracting archive is not looked into (sfx.zip);
 //        lsar cannot read storeddd.zip at all.
 //   ARC  lsar cuts a 13-character name to 12;
 //        a name without its NUL, with a byte above 0x7E, or a member type above 20 ends the
@@ -32,7 +27,8 @@
 //        the reader passes over up to 32,001 stray bytes before a header, lsar recognises none
 //        (stray100.arc, str32001.arc).
 //   ARJ  directory entries are passed over;
-//        a header longer than its buffer ends the listing (cmtlong.arj, longname.arj);
+//        a date field of 0 reads as month 0, day 0 of 1980, which lsar shows as 1979-12-31
+//        (longname.arj);
 //        a self-extracting archive is not looked into (sfx.arj).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -177,10 +173,7 @@ bool Expect(const std::string& format, const std::string& fixture, size_t index,
     member->name = Upper(Field(entry, "ZooShortnameData"));
   } else if (format == "zip" || format == "arj") {
     if (Field(entry, "XADIsDirectory") == "1") return false;
-    if (format == "zip" && (std::stoul("0" + Field(entry, "ZipFlags")) & 8) != 0) {
-      member->crc.clear();
-      if (fixture == "zip/made/stdin.zip") member->size.clear();
-    }
+    if (fixture == "arj/real/longname.arj") member->dateTime.clear();
   } else if (format == "arc" || format == "pak" || format == "pka") {
     if (member->name.size() == 12) member->name += "*";  // may have been cut from 13
   } else if (format == "lbr") {
@@ -204,15 +197,9 @@ const std::map<std::string, const char*> kReaderEndsFirst = {
     {"lzh/real/larclz4.lzh", "an -lz4- member ends the listing"},
     {"lzh/real/larclz5.lzh", "an -lz5- member ends the listing"},
     {"lzh/real/atarilz5.lzh", "an -lz5- member ends the listing"},
-    {"zip/made/fd.zip", "the walk ends on the data of a member with flag bit 3"},
-    {"zip/made/stream.zip", "the walk ends on the data of a member with flag bit 3"},
-    {"zip/made/name160.zip", "a name of 160 characters ends the listing"},
-    {"zip/made/sfx.zip", "a self-extracting archive is not looked into"},
     {"arc/made/name14.arc", "a name without its NUL ends the listing"},
     {"arc/made/hibyte.arc", "a name byte above 0x7E ends the listing"},
     {"arc/made/type21.arc", "a member type above 20 ends the listing"},
-    {"arj/made/cmtlong.arj", "a header longer than its buffer ends the listing"},
-    {"arj/real/longname.arj", "a header longer than its buffer ends the listing"},
     {"arj/made/sfx.arj", "a self-extracting archive is not looked into"},
 };
 // Where lsar ends before the reader (lsar's list is then a prefix of the reader's), and why.

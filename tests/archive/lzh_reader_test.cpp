@@ -285,9 +285,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {}, true},
         DamagedCase{"level 2 extended headers cut short",
                     Level2Header({{1, "FILE.TXT"}}, 0, 7).substr(0, 30), {}, false},
+        // Not damaged: a long path is read whole, up to what a 16-bit header size allows.
         DamagedCase{"level 2 name longer than 255 characters",
                     Level2Header({{2, std::string(200, 'D')}, {1, std::string(60, 'F')}}, 0, 7),
-                    {}, true}));
+                    {std::string(200, 'D') + "\\" + std::string(60, 'F') +
+                     " 7 1994-06-15 13:45:30 CRC:beef"},
+                    false}));
 
 TEST(LzhReaderTest, AnsweringNoEndsTheSearch) {
   ReaderRun run;

@@ -17,7 +17,7 @@
 
 #include "archive/archive_dispatch.h"
 #include "results/result_store.h"
-#include "search/archive_extensions.h"
+#include "archive/archive_formats.h"
 #include "tests/support/archive_maker.h"
 #include "tests/support/reader_run.h"
 
@@ -28,16 +28,10 @@ using trawltest::ReaderRun;
 const char* const kFixtures = TRAWL_FIXTURES_DIR "/archives";
 const int kRounds = 1000;
 
-// The extension of PATH in lower case when it names an archive format, else empty.
+// The format table's extension of PATH when it names an archive format, else empty.
 std::string ArchiveExtension(const std::filesystem::path& path) {
-  std::string extension = path.extension().string();
-  if (!extension.empty()) extension.erase(0, 1);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  for (int i = 0; i < ArchiveExtensionCount; ++i) {
-    if (extension == ArchiveExtensions[i]) return extension;
-  }
-  return "";
+  const char* extension = ArchiveExtensionOf(path.filename().string().c_str());
+  return extension != nullptr ? extension : "";
 }
 
 // Every archive fixture that has bytes to damage, as a path relative to tests/fixtures/archives,

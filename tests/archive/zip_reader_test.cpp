@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "archive/archive_reader.h"
 #include "tests/support/archive_cases.h"
 #include "tests/support/archive_maker.h"
@@ -23,6 +26,7 @@ const char* const HeaderFault = "Error while reading archive header.";
 
 TEST(ZipReader, ListsPreparedAndRealArchives) {
   const std::string x159 = std::string(155, 'X') + ".TXT";
+  const std::string y160 = std::string(156, 'Y') + ".TXT";
   const ReaderCase cases[] = {
       {"zip/made/plain.zip", WalkContinue,
        {"HELLO.TXT 560 1994-06-15 13:45:30 CRC:486cf5df",
@@ -41,20 +45,31 @@ TEST(ZipReader, ListsPreparedAndRealArchives) {
        {"HELLO.TXT 560 1994-06-15 13:45:30 CRC:486cf5df",
         "lower.txt 16 1994-06-15 13:45:30 CRC:2600de46"},
        nullptr},
-      // Sizes after the data: the first member as its local header has it, then a quiet end.
-      {"zip/made/fd.zip", WalkContinue, {"HELLO.TXT 560 1994-06-15 13:45:30 CRC:00000000"},
+      // Sizes after the data (flag bit 3): the central directory has the true values.
+      {"zip/made/fd.zip", WalkContinue,
+       {"HELLO.TXT 560 1994-06-15 13:45:30 CRC:486cf5df",
+        "EMPTY.DAT 0 1994-06-15 13:45:30 CRC:00000000",
+        "SUB/INNER.TXT 110 1994-06-15 13:45:30 CRC:17633ee7"},
        nullptr},
-      {"zip/made/stream.zip", WalkContinue, {"HELLO.TXT 560 1994-06-15 13:45:30 CRC:00000000"},
+      {"zip/made/stream.zip", WalkContinue,
+       {"HELLO.TXT 560 1994-06-15 13:45:30 CRC:486cf5df",
+        "lower.txt 16 1994-06-15 13:45:30 CRC:2600de46",
+        "EMPTY.DAT 0 1994-06-15 13:45:30 CRC:00000000"},
        nullptr},
-      {"zip/real/storeddd.zip", WalkContinue, {"test1.xml 0 2007-11-14 11:19:02 CRC:00000000"},
+      {"zip/real/storeddd.zip", WalkContinue,
+       {"test1.xml 610 2007-11-14 11:19:02 CRC:0f54eacb",
+        "test2.xml 82 2007-11-14 11:19:02 CRC:ce356c1c"},
        nullptr},
       {"zip/made/name159.zip", WalkContinue,
        {"HELLO.TXT 560 1994-06-15 13:45:30 CRC:486cf5df",
         x159 + " 14 1994-06-15 13:45:30 CRC:9905c367",
         "lower.txt 16 1994-06-15 13:45:30 CRC:2600de46"},
        nullptr},
-      {"zip/made/name160.zip", WalkContinue, {"HELLO.TXT 560 1994-06-15 13:45:30 CRC:486cf5df"},
-       HeaderFault},
+      {"zip/made/name160.zip", WalkContinue,
+       {"HELLO.TXT 560 1994-06-15 13:45:30 CRC:486cf5df",
+        y160 + " 14 1994-06-15 13:45:30 CRC:b9669538",
+        "lower.txt 16 1994-06-15 13:45:30 CRC:2600de46"},
+       nullptr},
       {"zip/real/shrunk.zip", WalkContinue,
        {"TEST1.XML 76 2012-02-27 12:54:30 CRC:393a497a",
         "TEST2.XML 81 2012-02-27 12:54:30 CRC:d19abf92"},
@@ -62,12 +77,57 @@ TEST(ZipReader, ListsPreparedAndRealArchives) {
       {"zip/real/patool.zip", WalkContinue,
        {"t/t.txt 2 2010-02-19 08:48:58 CRC:3224b088"},
        nullptr},
-      // Not beginning with a local header: nothing, and no prompt.
-      {"zip/made/sfx.zip", WalkContinue, {}, nullptr},
+      // Something before the archive: its directory is found from the end.
+      {"zip/made/sfx.zip", WalkContinue,
+       {"HELLO.TXT 560 1994-06-15 13:45:30 CRC:486cf5df",
+        "EMPTY.DAT 0 1994-06-15 13:45:30 CRC:00000000",
+        "lower.txt 16 1994-06-15 13:45:30 CRC:2600de46",
+        "ABCDEFGHI.TXT 13 1994-06-15 13:45:30 CRC:90099610",
+        "ABCDEFGHIJ.TXT 13 1994-06-15 13:45:30 CRC:e4917f9f",
+        "SUB/INNER.TXT 110 1994-06-15 13:45:30 CRC:17633ee7",
+        "RANDOM.BIN 3000 1994-06-15 13:45:30 CRC:b9ff87f3"},
+       nullptr},
+      // No ZIP at all: nothing, and no prompt.
       {"zip/made/notzip.zip", WalkContinue, {}, nullptr},
       {"zip/made/empty.zip", WalkContinue, {}, nullptr},
   };
   for (const ReaderCase& row : cases) CheckReaderCase(ListZipArchive, row, "TEST.ZIP");
+}
+
+// The bytes of the fixture plain.zip with its end record changed by CHANGE.
+std::string DamagedPlainZip(void (*change)(std::string& end)) {
+  std::ifstream in(std::string(TRAWL_FIXTURES_DIR) + "/archives/zip/made/plain.zip",
+                   std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string end = bytes.substr(bytes.size() - 22);
+  change(end);
+  return bytes.substr(0, bytes.size() - 22) + end;
+}
+
+// A central directory that lies ends the listing as a bad header, after the members read; one
+// whose offset is wrong but which ends right before the end record is read from there.
+TEST(ZipReader, ALyingCentralDirectoryIsABadHeader) {
+  const struct {
+    const char* what;
+    void (*change)(std::string& end);
+    size_t listed;
+    bool fault;
+  } cases[] = {
+      {"more entries than it holds", [](std::string& end) { end[10] = end[8] = 8; }, 7, true},
+      {"a size larger than the file", [](std::string& end) { end[15] = 0x7F; }, 0, true},
+      {"a size that misses the headers", [](std::string& end) { end[12] += 1; }, 0, true},
+      {"an offset past the end", [](std::string& end) { end[19] = 0x7F; }, 7, false},
+  };
+  for (const auto& c : cases) {
+    ReaderRun run;
+    run.AddBytes("LIES.ZIP", DamagedPlainZip(c.change));
+    EXPECT_EQ(run.List(ListZipArchive, "LIES.ZIP"), WalkContinue) << c.what;
+    EXPECT_EQ(run.Listed().size(), c.listed) << c.what;
+    ASSERT_EQ(run.boxes().size(), c.fault ? 1u : 0u) << c.what;
+    if (c.fault) {
+      EXPECT_EQ(run.boxes()[0].text, ArchivePromptText("LIES.ZIP", HeaderFault)) << c.what;
+    }
+  }
 }
 
 TEST(ZipReader, HeadingsNameTheArchiveAndItsDirectories) {
@@ -97,15 +157,15 @@ TEST(ZipReader, TheOptionsAndTheAnswerDecideHowAFaultEnds) {
   {
     ReaderRun run;  // No ends the search; what was listed stays.
     run.answer = IDNO;
-    run.AddFixture("archives/zip/made/name160.zip", "N.ZIP");
+    run.AddBytes("N.ZIP", DamagedPlainZip([](std::string& end) { end[10] = end[8] = 8; }));
     EXPECT_EQ(run.List(ListZipArchive, "N.ZIP"), WalkAbort);
     EXPECT_EQ(run.boxes().size(), 1u);
-    EXPECT_EQ(run.Listed().size(), 1u);
+    EXPECT_EQ(run.Listed().size(), 7u);
   }
   {
     ReaderRun run;  // Skip Bad Archives: no prompt, the search goes on.
     searchCriteria.options.skipBadArchives = 1;
-    run.AddFixture("archives/zip/made/name160.zip", "N.ZIP");
+    run.AddBytes("N.ZIP", DamagedPlainZip([](std::string& end) { end[10] = end[8] = 8; }));
     EXPECT_EQ(run.List(ListZipArchive, "N.ZIP"), WalkContinue);
     EXPECT_THAT(run.boxes(), IsEmpty());
   }
@@ -155,7 +215,7 @@ TEST(ZipReader, ListsWhatZipWritesToday) {
   run.AddBytes("PIPE.ZIP", maker.Make("zip -X - lower.txt HELLO.TXT | cat > pipe.zip", "pipe.zip"));
   ASSERT_EQ(run.List(ListZipArchive, "MADE.ZIP"), WalkContinue);
   ASSERT_EQ(run.List(ListZipArchive, "PIPE.ZIP"), WalkContinue);
-  EXPECT_THAT(run.tested(), ::testing::SizeIs(7));
+  EXPECT_THAT(run.tested(), ::testing::SizeIs(8));
   std::vector<std::string> names = run.TestedNames();
   EXPECT_THAT(names, ElementsAre("HELLO.TXT 560 1994-06-15 13:45:30",
                                  "EMPTY.DAT 0 1994-06-15 13:45:30",
@@ -163,9 +223,9 @@ TEST(ZipReader, ListsWhatZipWritesToday) {
                                  "ABCDEFGHI.TXT 13 1994-06-15 13:45:30",
                                  "ABCDEFGHIJ.TXT 13 1994-06-15 13:45:30",
                                  "SUB/INNER.TXT 110 1994-06-15 13:45:30",
-                                 // Written to a pipe: sizes after the data, so the walk stops
-                                 // in the first member's data.
-                                 "lower.txt 16 1994-06-15 13:45:30"));
+                                 // Written to a pipe: the central directory has the sizes.
+                                 "lower.txt 16 1994-06-15 13:45:30",
+                                 "HELLO.TXT 560 1994-06-15 13:45:30"));
   EXPECT_THAT(run.boxes(), IsEmpty());
 }
 

@@ -1,10 +1,9 @@
-// FormatAttributeSuffix and the ArchiveExtensions table.
+// FormatAttributeSuffix.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "search/archive_extensions.h"
 #include "search/attribute_suffix.h"
 
 namespace {
@@ -28,12 +27,6 @@ TEST(FormatAttributeSuffixTest, OneTextPerBitInFixedOrder) {
     char suffix[AttributeSuffixSize];
     EXPECT_STREQ(FormatAttributeSuffix(c.attributes, suffix), c.expected) << c.attributes;
   }
-}
-
-TEST(ArchiveExtensionsTest, VisitOrderEndsWithMarker) {
-  std::vector<std::string> extensions(std::begin(ArchiveExtensions), std::end(ArchiveExtensions));
-  EXPECT_EQ(extensions, (std::vector<std::string>{"arc", "pak", "pka", "lbr", "lzh", "zoo", "zip",
-                                                  "arj", "---"}));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 //   trawl-listarc [--pattern DOS | --regex EXPR] [--short-names] [--skip-bad] [--stop-first]
 //                 [--dir TEXT] FILE...
 //
-// Each FILE goes through the real dispatch: its extension (in lower case) chooses the reader, its
+// Each FILE goes through the real dispatch: the format table's extension that ends its name (case
+// ignored, the longest: "x.tar.gz" is "tar.gz") chooses the reader, its
 // folder is the current directory (mapped as drive C: in a private temporary Windows directory,
 // so the user's settings are never touched), and TEXT (default C:\) is the directory text of
 // the archive headings. The name test is the search's: the DOS wildcard PATTERN (default *.*) or
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "archive/archive_dispatch.h"
+#include "archive/archive_formats.h"
 #include "archive/archive_reader.h"
 #include "locale/intl.h"
 #include "platform/testing.h"
@@ -180,15 +182,8 @@ ArchiveResult ListOneArchive(const std::string& file) {
   if (_dos_findfirst(oemName, _A_HIDDEN | _A_SYSTEM | _A_SUBDIR | _A_ARCH, &found) == 0) {
     lstrcpy(oemName, found.name);
   }
-  char extension[260] = "";
-  const char* dot = std::strrchr(oemName, '.');
-  if (dot != nullptr) {
-    lstrcpyn(extension, dot + 1, sizeof extension);
-    for (char* p = extension; *p; ++p) {
-      if (*p >= 'A' && *p <= 'Z') *p = (char)(*p - 'A' + 'a');
-    }
-  }
-  return ListArchive(extension, oemName, preparedPattern);
+  const char* extension = ArchiveExtensionOf(oemName);
+  return ListArchive(extension != nullptr ? extension : "", oemName, preparedPattern);
 }
 
 }  // namespace
