@@ -3,12 +3,14 @@
 
 #include "app/about_box.h"
 #include "app/app_state.h"
-#include "app/later_parts.h"
 #include "app/settings.h"
 #include "common/globals.h"
 #include "criteria/find_panel.h"
+#include "export/clipboard.h"
 #include "export/print_list.h"
 #include "export/printer_setup.h"
+#include "export/save_list.h"
+#include "export/save_options.h"
 #include "criteria/options_dialog.h"
 #include "resources/resource_ids.h"
 

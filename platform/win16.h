@@ -13,5 +13,6 @@
 #include "platform/win16/dos.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/user.h"
+#include "platform/win16/commdlg.h"
 
 #endif

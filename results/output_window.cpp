@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "app/app_state.h"
-#include "app/later_parts.h"
 #include "common/globals.h"
 #include "resources/resource_ids.h"
 #include "results/listed_file.h"
+#include "results/open_listed_file.h"
 #include "results/result_store.h"
 #include "results/view_moves.h"
 #include "results/view_position.h"
