@@ -1,6 +1,7 @@
 #include "platform/testing.h"
 
 #include "platform/display/automation.h"
+#include "platform/display/display.h"
 #include "platform/dos/path_map.h"
 #include "platform/kernel/host_environment.h"
 #include "platform/text/codepage.h"
@@ -19,6 +20,7 @@ void ReloadPlatformSettingsForTests() {
 void ResetPlatformForTests() {
   ReloadPlatformSettingsForTests();
   StopAutomationForTests();
+  ResetHostQuitForTests();
   ResetCaretForTests();
   ResetWindowManagerForTests();
   ResetKeyboardForTests();

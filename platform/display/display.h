@@ -38,20 +38,43 @@ struct DisplayBackend {
   void (*setCursor)(HCURSOR cursor);
 };
 
-// The backend in use: chosen once from $TRAWLER_DISPLAY ("headless" or "sdl"; default sdl when a
-// display is present, else headless; headless too when SDL cannot start).
+// The backend in use: chosen once from $TRAWLER_DISPLAY ("headless" or "sdl"; without it, sdl
+// when $DISPLAY or $WAYLAND_DISPLAY is set, else headless). When the SDL backend is wanted but no
+// real display driver (x11, wayland) opens, or $TRAWLER_DISPLAY names no backend, prints one line
+// saying so and ends the program with kNoDisplayStatus (see EndProgram).
 const DisplayBackend& ActiveDisplay();
 const DisplayBackend& HeadlessDisplay();
 // Chooses the backend again on the next ActiveDisplay(), for tests that switch $TRAWLER_DISPLAY.
 void ResetDisplayForTests();
-// The SDL backend, or nullptr when SDL cannot show windows here.
-const DisplayBackend* SdlDisplay();
+constexpr int kNoDisplayStatus = 2;
+// The SDL backend on a real display driver, or nullptr when none opens here; REASON (when not
+// null) then receives SDL's words for the failure.
+const DisplayBackend* SdlDisplay(std::string* reason = nullptr);
 
 // Called by the message queue when it has nothing to hand out: runs the next automation command
 // when a script is active and otherwise asks the backend for input. BLOCKING is true in
 // GetMessage. Returns false when nothing more can ever arrive; the program then ends (see
 // EndProgram).
 bool PumpDisplay(bool blocking);
+
+// A quit request from the host: a signal (SIGINT, SIGTERM), the end of the session, the window
+// manager. The first one closes the program as Alt+F4 on its main window does: WM_CLOSE is posted
+// to the main window (the oldest overlapped top-level window without an owner) as soon as that
+// window takes input, so that a modal dialog or a running search, which disable it, end first.
+// Without a main window the program ends with status 0. A second request ends the program at
+// once with kSecondQuitStatus. Not for signal handlers: they only count (see
+// NoteQuitSignal).
+constexpr int kSecondQuitStatus = 1;
+void RequestHostQuit();
+// Async-signal-safe: counts one quit request, which the next PumpDisplay hands on to
+// RequestHostQuit.
+void NoteQuitSignal();
+// Makes SIGINT, SIGTERM and SIGHUP quit requests (NoteQuitSignal). ActiveDisplay does this for a
+// headless program that runs a script from $TRAWLER_SCRIPT; SDL makes its own quit events of
+// SIGINT and SIGTERM.
+void WatchQuitSignals();
+// Forgets quit requests, for tests.
+void ResetHostQuitForTests();
 
 // Ends the program with STATUS (the automation script ended, or failed). Under a test hook the
 // hook is told instead and the queue behaves as if WM_QUIT with STATUS had been posted.

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
 
 #include "platform/display/display.h"
 #include "platform/text/codepage.h"
@@ -341,6 +342,10 @@ void Deliver(const SDL_Event& event, bool* focusChanged) {
         default: return;
       }
     }
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      RequestHostQuit();
+      return;
     case SDL_KEYDOWN:
       DeliverKeyDown(event.key);
       return;
@@ -422,9 +427,33 @@ void SetHostCursor(HCURSOR cursor) {
 
 }  // namespace
 
-const DisplayBackend* SdlDisplay() {
+namespace {
+
+// Opens SDL's video on a real display driver; an empty text, or why none opened. SDL's own
+// fallbacks (offscreen, dummy) show nothing and take no input, so they are never used.
+std::string OpenVideo() {
+  // The window manager's close button closes that window; SDL's quit event stays for the host's
+  // own requests (signals, the end of the session).
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) return SDL_GetError();
+  std::string reasons;
+  for (const char* driver : {"x11", "wayland"}) {
+    // Without a compositor named, SDL would look for a default one and complain on the way.
+    if (std::string(driver) == "wayland" && !std::getenv("WAYLAND_DISPLAY")) continue;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return "";
+    reasons += (reasons.empty() ? "" : "; ") + std::string(driver) + ": " + SDL_GetError();
+  }
+  return reasons;
+}
+
+}  // namespace
+
+const DisplayBackend* SdlDisplay(std::string* reason) {
+  static std::string failure;
   static const DisplayBackend* backend = []() -> const DisplayBackend* {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+    failure = OpenVideo();
+    if (!failure.empty()) return nullptr;
     SDL_StartTextInput();
     static const DisplayBackend made{
         "sdl",
@@ -440,6 +469,7 @@ const DisplayBackend* SdlDisplay() {
     };
     return &made;
   }();
+  if (!backend && reason) *reason = failure;
   return backend;
 }
 
