@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/codepage.h"
 #include "platform/user/menu.h"
@@ -45,8 +46,14 @@ std::string HandleNumber(HWND handle) {
   return Number(static_cast<long long>(reinterpret_cast<std::uintptr_t>(handle)));
 }
 
-// The items of MENU: text, command, checked and greyed state, and a popup's items.
-std::string DumpMenu(HMENU handle) {
+std::string RectArray(const RECT& rect) {
+  return "[" + Number(rect.left) + ", " + Number(rect.top) + ", " + Number(rect.right) + ", " +
+         Number(rect.bottom) + "]";
+}
+
+// The items of MENU: text, command, checked and greyed state, and a popup's items; with
+// ITEM_RECTS (a menu bar's items in screen pixels), each item's rectangle too.
+std::string DumpMenu(HMENU handle, const std::vector<RECT>& itemRects = {}) {
   const Menu* menu = FindMenu(handle);
   std::string out = "[";
   if (!menu) return out + "]";
@@ -57,6 +64,7 @@ std::string DumpMenu(HMENU handle) {
            ", \"checked\": " + Bool(item.flags & MF_CHECKED) +
            ", \"grayed\": " + Bool(item.flags & (MF_GRAYED | MF_DISABLED));
     if (item.flags & MF_POPUP) out += ", \"items\": " + DumpMenu(item.popup);
+    if (i < itemRects.size()) out += ", \"rect\": " + RectArray(itemRects[i]);
     out += "}";
   }
   return out + "]";
@@ -67,9 +75,8 @@ std::string DumpWindow(const Window& window, const std::string& indent) {
   std::string out = indent + "{\"handle\": " + HandleNumber(window.handle) +
                     ", \"class\": " + Quote(window.windowClass->name) +
                     ", \"id\": " + Number(window.IsChild() ? window.id : 0) +
-                    ", \"text\": " + Quote(window.text) + ", \"rect\": [" + Number(rect.left) +
-                    ", " + Number(rect.top) + ", " + Number(rect.right) + ", " +
-                    Number(rect.bottom) + "], \"visible\": " + Bool(IsShown(window)) +
+                    ", \"text\": " + Quote(window.text) + ", \"rect\": " + RectArray(rect) +
+                    ", \"visible\": " + Bool(IsShown(window)) +
                     ", \"enabled\": " + Bool(!(window.style & WS_DISABLED)) +
                     ", \"focus\": " + Bool(GetFocus() == window.handle);
   if (strcasecmp(window.windowClass->name.c_str(), "button") == 0) {
@@ -81,7 +88,14 @@ std::string DumpWindow(const Window& window, const std::string& indent) {
     out += ", \"active\": " + Bool(GetActiveWindow() == window.handle);
     // A menu window that menu tracking has open lists the items of the popup it shows.
     HMENU shown = MenuShownIn(window.handle);
-    out += ", \"menu\": " + DumpMenu(shown ? shown : window.menu);
+    std::vector<RECT> barItems;
+    if (!shown) {
+      for (RECT item : MenuBarItemRects(window)) {
+        OffsetRect(&item, rect.left, rect.top);
+        barItems.push_back(item);
+      }
+    }
+    out += ", \"menu\": " + DumpMenu(shown ? shown : window.menu, barItems);
     out += ", \"painted\": [";
     for (std::size_t i = 0; i < window.painted.size(); ++i) {
       const DrawnText& text = window.painted[i].text;
@@ -90,6 +104,9 @@ std::string DumpWindow(const Window& window, const std::string& indent) {
     }
     out += "]";
   }
+  RECT client = ClientAreaInFrame(window);
+  OffsetRect(&client, rect.left, rect.top);
+  out += ", \"client\": " + RectArray(client);
   out += ", \"children\": [";
   // Children in z-order, topmost first: for a dialog that is the order of its template.
   bool first = true;

@@ -19,10 +19,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/display/automation.h"
 #include "platform/display/display.h"
 #include "platform/display/window_dump.h"
 #include "platform/user/caret.h"
 #include "platform/user/message_queue.h"
+#include "tests/support/raised_panel.h"
 #include "tests/support/window_recorder.h"
 
 namespace {
@@ -477,6 +479,55 @@ TEST_F(SdlUnderXvfb, TheCaretBlinksOnTheHostWindowAlone) {
   // A script's "wait" passes while the caret blinks on.
   EXPECT_EQ(RunScript("advance 1\nwait\nadvance 1\nwait\n"), 0);
   EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(SdlUnderXvfb, HostQuitEventsCloseTheMainWindowThenEndTheProgram) {
+  // SDL makes its quit event of SIGINT and SIGTERM and of the end of the session.
+  std::vector<int> statuses;
+  platform::SetEndProgramHookForTests([&](int status) { statuses.push_back(status); });
+  HWND main = Make("Trawler Quit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, 0, {20, 20, 320, 220});
+  Make("Trawler Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, 0, {60, 60, 360, 260});
+  usertest::PumpMessages();
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(main); }));
+  EXPECT_EQ(std::count(Log().begin(), Log().end(), "Trawler Quit:CLOSE"), 1);
+  EXPECT_EQ(std::count(Log().begin(), Log().end(), "Trawler Other:CLOSE"), 0);
+  EXPECT_TRUE(statuses.empty());
+  Push(quit);
+  PumpUntil([&] { return !statuses.empty(); });
+  EXPECT_EQ(statuses, std::vector<int>{platform::kSecondQuitStatus});
+  platform::SetEndProgramHookForTests(nullptr);
+}
+
+TEST_F(SdlUnderXvfb, RealClicksReachControlsUnderGroupBoxesAndTheMenuBar) {
+  // Without a window manager on the server, host windows sit where our rectangles put them, so
+  // our screen pixels are the server's.
+  usertest::RaisedPanel panel("Trawler Clicks", {30, 30, 530, 330});
+  usertest::PumpMessages();
+  ASSERT_FALSE(XWindowTitled("Trawler Clicks").empty());
+  auto click = [&](POINT at) {
+    Xdotool("mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
+  };
+  click(panel.MiddleOnScreen(usertest::RaisedPanel::kSecond));
+  EXPECT_TRUE(PumpUntil([&] {
+    return SendMessage(panel.Control(usertest::RaisedPanel::kSecond), BM_GETCHECK, 0, 0) == 1;
+  })) << "the group box above the radio button took the click";
+  click(panel.MiddleOnScreen(usertest::RaisedPanel::kEdit));
+  EXPECT_TRUE(PumpUntil([&] { return GetFocus() == panel.Control(usertest::RaisedPanel::kEdit); }));
+
+  // The File title of the menu bar, over the raised panel, opens its popup.
+  POINT title{10, -5};
+  ClientToScreen(panel.main, &title);
+  platform::SetEndProgramHookForTests([](int) {});
+  platform::StartAutomationForTests("wait\nkey Esc\nkey Esc\n");
+  click(title);
+  EXPECT_TRUE(PumpUntil([&] {
+    return std::count(Log().begin(), Log().end(), "Trawler Clicks:INITMENUPOPUP") > 0;
+  }));
+  platform::StopAutomationForTests();
+  platform::SetEndProgramHookForTests(nullptr);
 }
 
 }  // namespace
