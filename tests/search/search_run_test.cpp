@@ -25,6 +25,7 @@ TEST_F(SearchRunTest, TheHeaderDescribesTheSearchWithItsFullRanges) {
   AddDrive("C:\\");
   AddDrive("D:\\DOCS");
   AddDrive("E:\\", false);
+  AddDrive("Q:\\");  // checked, but no such drive: skipped without a word
   Folder("d/DOCS");
   searchCriteria.options.searchSubdirectories = 1;
   Pattern("*.TXT");
@@ -34,6 +35,7 @@ TEST_F(SearchRunTest, TheHeaderDescribesTheSearchWithItsFullRanges) {
                          "0|Disks searched:",
                          "0|  C:\\",
                          "0|  D:\\DOCS",
+                         "0|  Q:\\",
                          "0|DOS Standard search",
                          "0|Search pattern: *.TXT",
                          "0|Subdirectories were searched.",
@@ -53,10 +55,10 @@ TEST_F(SearchRunTest, TheHeaderDescribesTheSearchWithItsFullRanges) {
   searchCriteria.ranges.startSize = -1;
   ASSERT_EQ(RunSearch(), 0);
   const LineList lines = Lines();
-  ASSERT_EQ(lines.size(), 22u);
-  EXPECT_EQ(lines[15], "0|Regular expression search");
-  EXPECT_EQ(lines[18], "0|Archive files were searched.");
-  EXPECT_EQ(lines[21], "0|Size range: 4,294,967,295 through 2,147,483,647");
+  ASSERT_EQ(lines.size(), 24u);
+  EXPECT_EQ(lines[17], "0|Regular expression search");
+  EXPECT_EQ(lines[20], "0|Archive files were searched.");
+  EXPECT_EQ(lines[23], "0|Size range: 4,294,967,295 through 2,147,483,647");
 }
 
 TEST_F(SearchRunTest, EscapeCancelsOnTheSecondDriveAndTheThirdIsNotSearched) {
