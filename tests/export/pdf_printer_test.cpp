@@ -1,0 +1,81 @@
+// Printing to the PDF printer: the PDF's text and page count as poppler reads them, and the
+// output failures.
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+#include "export/print_list.h"
+#include "tests/export/print_fixture.h"
+
+namespace printtest {
+namespace {
+
+// The standard output of COMMAND.
+std::string Output(const std::string& command) {
+  std::string text;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return text;
+  std::array<char, 4096> buffer;
+  std::size_t got;
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) text.append(buffer.data(), got);
+  pclose(pipe);
+  return text;
+}
+
+class PdfPrinterTest : public PrintTest {
+ protected:
+  PdfPrinterTest() {
+    WriteProfileString("windows", "device", "PDF Printer,PDF,FILE:");
+    WriteProfileString("PDF Printer", "Paper", "Letter");
+  }
+  void SetOutput(const std::string& output) {
+    WriteProfileString("PDF Printer", "Output", output.c_str());
+  }
+  trawltest::TempDir out_;
+};
+
+TEST_F(PdfPrinterTest, TheListBecomesAPdfOfTwoPages) {
+  std::string pdf = (out_.path() / "list.pdf").string();
+  SetOutput(pdf);
+  FillStore(100);
+  PrintList();
+  EXPECT_THAT(Texts(), ::testing::ElementsAre("O.K. to print 2 pages?"));
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_THAT(Output("pdfinfo '" + pdf + "'"), ::testing::ContainsRegex("Pages: +2\n"));
+  std::string page1 = Output("pdftotext -layout -f 1 -l 1 '" + pdf + "' -");
+  std::string page2 = Output("pdftotext -layout -f 2 -l 2 '" + pdf + "' -");
+  EXPECT_THAT(page1, ::testing::HasSubstr("100 files found. Search time:"));
+  EXPECT_THAT(page1, ::testing::HasSubstr("line 56\n"));
+  EXPECT_THAT(page1, ::testing::Not(::testing::HasSubstr("line 57\n")));
+  EXPECT_THAT(page2, ::testing::HasSubstr("line 57\n"));
+  EXPECT_THAT(page2, ::testing::HasSubstr("line 100\n"));
+}
+
+TEST_F(PdfPrinterTest, AnOutputFolderGetsNumberedFilesNamedAfterTheDocument) {
+  SetOutput(out_.path().string());
+  FillStore(5);
+  PrintList();
+  PrintList();
+  EXPECT_TRUE(std::filesystem::exists(out_.path() / "TRAWL file list.pdf"));
+  EXPECT_TRUE(std::filesystem::exists(out_.path() / "TRAWL file list (2).pdf"));
+}
+
+TEST_F(PdfPrinterTest, UnwritableOutputIsAnErrorAndLeavesNothing) {
+  FillStore(100);
+  SetOutput((out_.path() / "missing" / "list.pdf").string());
+  PrintList();
+  EXPECT_THAT(Texts(), ::testing::ElementsAre("O.K. to print 2 pages?", "Error while printing."));
+  EXPECT_FALSE(std::filesystem::exists(out_.path() / "missing"));
+
+  shown_.clear();
+  SetOutput("/dev/full");  // every write fails as on a full disk
+  PrintList();
+  EXPECT_THAT(Texts(), ::testing::ElementsAre("O.K. to print 2 pages?", "Error while printing."));
+  EXPECT_TRUE(std::filesystem::exists("/dev/full")) << "a device is never removed";
+  EXPECT_TRUE(IsWindowEnabled(mainWindow));
+}
+
+}  // namespace
+}  // namespace printtest
