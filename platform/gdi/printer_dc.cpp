@@ -58,8 +58,7 @@ int StartDocument(DeviceContext& device, PrinterJob& job, int count, LPCSTR name
   cairo_surface_t* surface = job.document->Surface();
   double scale = 72.0 / kPrinterDotsPerInch;
   cairo_surface_set_device_scale(surface, scale, scale);
-  device.surface = surface;
-  ResetDeviceState(device);
+  device.surface = surface;  // the state set up before the document stays
   return 1;
 }
 
