@@ -6,4 +6,4 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libcairo2-dev libfo
 # end-to-end tests and the real archivers that make the archive fixtures.
 TEST_PACKAGES=(clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xdotool xclip zip unzip arj arc jlha-utils unar libarchive-tools p7zip-full
-               genisoimage gcab cpio)
+               genisoimage gcab cpio poppler-utils)
