@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/testing.h"
+#include "platform/user/scroll_bar.h"
 #include "tests/support/window_recorder.h"
 
 namespace {
@@ -127,6 +128,31 @@ TEST_F(Help, ReadingKeysAndTheWheelScrollTheHelpWithoutThePrograms) {
   RunProgramLoop();
   ASSERT_FALSE(window->painted.empty());
   EXPECT_EQ(window->painted[0].text.text, "Line 2") << "line 3 is the space after line 1";
+}
+
+// Clicks on the scroll bar by position: the arrows move a line, the track below the thumb a page.
+TEST_F(Help, ClicksOnTheScrollBarScroll) {
+  dir_.write("trawl.hlp", LongHelpFile(100));
+  HWND main = Make("Main", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE);
+  ASSERT_TRUE(WinHelp(main, "C:\\TRAWL.HLP", HELP_INDEX, 0));
+  HWND help = Titled("Help - TRAWL.HLP");
+  RunProgramLoop();
+  platform::Window* window = platform::FindWindowObject(help);
+  RECT bar = platform::ScrollBarRect(*window, SB_VERT);
+  const int x = window->rect.left + (bar.left + bar.right) / 2;
+  const int top = window->rect.top + bar.top, bottom = window->rect.top + bar.bottom;
+  const int arrow = bar.right - bar.left;
+  const struct {
+    int y;
+    int position;  // -1: more than ten lines further on
+  } clicks[] = {{bottom - 2, 1}, {bottom - 2, 2}, {top + 2, 1}, {bottom - arrow - 2, -1}};
+  for (const auto& click : clicks) {
+    int before = GetScrollPos(help, SB_VERT);
+    ASSERT_TRUE(platform::PostMouseClick({x, click.y}, platform::MouseAction::Click));
+    RunProgramLoop();
+    if (click.position >= 0) EXPECT_EQ(GetScrollPos(help, SB_VERT), click.position) << click.y;
+    else EXPECT_GT(GetScrollPos(help, SB_VERT), before + 10) << click.y;
+  }
 }
 
 TEST_F(Help, EscAndAltF4CloseTheHelpWindowOnly) {
