@@ -1,6 +1,7 @@
 // The program on a real X display (Xvfb) with the SDL backend: its main window is a host window
 // that xdotool finds by name, it draws its menu bar and the Find panel, F1 without a help file
-// shows the help program's "cannot find" message, and Alt+F4 ends the process with status 0.
+// shows the help program's "cannot find" message, and Alt+F4, SIGINT and SIGTERM end the process
+// with status 0.
 // Skipped when Xvfb or xdotool is missing or the SDL backend is not built.
 #include <cairo.h>
 #include <fcntl.h>
@@ -70,6 +71,8 @@ class Child {
         int outputFd = -1) {
     pid_ = fork();
     if (pid_ == 0) {
+      // A test runner started in the background ignores SIGINT; the child must not inherit that.
+      signal(SIGINT, SIG_DFL);
       for (const std::string& entry : environment) putenv(strdup(entry.c_str()));
       if (outputFd >= 0) dup2(outputFd, STDOUT_FILENO);
       std::vector<char*> argv;
@@ -87,6 +90,8 @@ class Child {
   }
   // Waits up to SECONDS for the child to end; its exit status, or -1 when it did not end
   // normally in time.
+  // Sends SIGNAL to the child.
+  void Signal(int signal) const { kill(pid_, signal); }
   int Wait(int seconds) {
     for (int tenth = 0; tenth < seconds * 10; ++tenth) {
       int status = 0;
@@ -181,6 +186,35 @@ TEST_F(SdlShellTest, ScreenshotShowsMenuAndPanelAndF1FindsNoHelpFile) {
   EXPECT_NE(windir_.read("f1.json").find("Cannot find the help file C:\\\\TRAWLER\\\\trawl.hlp"),
             std::string::npos)
       << windir_.read("f1.json");
+}
+
+TEST_F(SdlShellTest, SigintAndSigtermCloseTheMainWindowAndEndWithStatusZero) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    Child program({program_.string()}, Environment(""));
+    ASSERT_EQ(Xdotool("search --sync --onlyvisible --name '" + std::string(kTitle) + "'"), 0);
+    program.Signal(signal);
+    // Status 0 comes only from the main window's destruction, after WM_CLOSE; a signal that
+    // killed the process would give no status at all.
+    EXPECT_EQ(program.Wait(30), 0);
+  }
+}
+
+TEST(Display, AnUnreachableDisplayEndsTheProgramWithStatusTwoAndOneLine) {
+  const std::filesystem::path program = std::filesystem::path(TRAWL_BINARY_DIR) / "trawler";
+  ASSERT_TRUE(std::filesystem::exists(program)) << "build the trawler target first";
+  trawltest::TempDir windir;
+  const std::string errors = (windir.path() / "errors.txt").string();
+  // No server listens on display 987; without the check the program would wait there forever.
+  const std::string command = "env -u WAYLAND_DISPLAY -u TRAWLER_DISPLAY DISPLAY=:987 TRAWLER_WINDIR='" +
+                              windir.path().string() + "' timeout 60 '" + program.string() + "' 2>'" +
+                              errors + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  const std::string text = windir.read("errors.txt");
+  EXPECT_EQ(text.rfind("display: cannot open the display \":987\" (", 0), 0u) << text;
+  EXPECT_NE(text.find("); set TRAWLER_DISPLAY=headless to run without one\n"), std::string::npos) << text;
 }
 
 }  // namespace
