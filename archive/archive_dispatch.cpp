@@ -4,8 +4,6 @@
 #include "archive/archive_formats.h"
 
 ArchiveResult ListArchive(LPCSTR extension, LPCSTR archiveName, LPCSTR pattern) {
-  for (const ArchiveFormat& format : ArchiveFormats) {
-    if (lstrcmp(extension, format.extension) == 0) return format.list(archiveName, pattern);
-  }
-  return WalkContinue;
+  const ArchiveFormat* format = FindArchiveFormat(extension);
+  return format != NULL ? format->list(archiveName, pattern) : WalkContinue;
 }

@@ -41,6 +41,13 @@ const ArchiveFormat ArchiveFormats[ArchiveFormatCount] = {
     {"cpio", ListLibarchiveArchive},
 };
 
+const ArchiveFormat* FindArchiveFormat(LPCSTR extension) {
+  for (const ArchiveFormat& format : ArchiveFormats) {
+    if (lstrcmp(extension, format.extension) == 0) return &format;
+  }
+  return NULL;
+}
+
 LPCSTR ArchiveExtensionOf(LPCSTR name) {
   const int nameLength = lstrlen(name);
   LPCSTR found = NULL;

@@ -25,6 +25,9 @@ enum {
 // ZIP-based containers, then the formats read through libarchive; docs/archives.md lists them.
 extern const ArchiveFormat ArchiveFormats[ArchiveFormatCount];
 
+// The row of EXTENSION, compared exactly, letter case included; NULL when there is none.
+const ArchiveFormat* FindArchiveFormat(LPCSTR extension);
+
 // The extension of the row whose "." and extension end NAME, ignoring the case of a to z; of two
 // that match ("x.tar.gz" ends in ".gz" and ".tar.gz"), the longer. NULL when no row matches.
 LPCSTR ArchiveExtensionOf(LPCSTR name);

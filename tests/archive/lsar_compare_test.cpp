@@ -1,6 +1,6 @@
 // The member lists of the archive readers against lsar (The Unarchiver), when it is
-// installed: names, sizes, dates, times and CRCs of the archives made at test time by lha and of
-// every fixture. Where the readers and lsar disagree by design, the exception is named below and
+// installed: names, sizes, dates, times and CRCs of the archives made at test time (by lha, zip,
+// Python's zipfile, tar, 7z, gcab, genisoimage and cpio) and of every fixture. Where the readers and lsar disagree by design, the exception is named below and
 // applied to lsar's side before the comparison:
 //
 //   LZH  a member size of 0 is shown as 1;
@@ -20,7 +20,10 @@
 //        the reader stops at the first free slot (freegap.lbr) and at the first CrLZH or unknown
 //        member type (with its box), where lsar reads on.
 //   ZIP  directory entries are passed over;
-//        lsar cannot read storeddd.zip at all.
+//        lsar cannot read storeddd.zip at all, and stops in z64.zip.
+//   tar, 7z, CAB, ISO, cpio (through libarchive)  only regular files are members, and there is no
+//        CRC; an ISO image's members come in the order of their data, so they are compared by
+//        name; lsar reads no zstd, so a .tar.zst is compared with its plain tar.
 //   ARC  lsar cuts a 13-character name to 12;
 //        a name without its NUL, with a byte above 0x7E, or a member type above 20 ends the
 //        listing (name14.arc, hibyte.arc, type21.arc);
@@ -43,6 +46,8 @@
 #include <vector>
 
 #include "archive/archive_dispatch.h"
+#include "archive/archive_formats.h"
+#include "archive/archive_reader.h"
 #include "tests/support/archive_maker.h"
 #include "tests/support/reader_run.h"
 
@@ -171,7 +176,14 @@ bool Expect(const std::string& format, const std::string& fixture, size_t index,
     if (member->size == "0") member->size = "1";
   } else if (format == "zoo") {
     member->name = Upper(Field(entry, "ZooShortnameData"));
-  } else if (format == "zip" || format == "arj") {
+  } else if (FindArchiveFormat(format.c_str()) != nullptr && FindArchiveFormat(format.c_str())->list == ListZipArchive) {
+    if (Field(entry, "XADIsDirectory") == "1") return false;
+  } else if (FindArchiveFormat(format.c_str()) != nullptr &&
+             FindArchiveFormat(format.c_str())->list == ListLibarchiveArchive) {
+    // Only regular files are members; libarchive gives away no CRC.
+    if (Field(entry, "XADIsDirectory") == "1" || Field(entry, "XADIsLink") == "1") return false;
+    member->crc.clear();
+  } else if (format == "arj") {
     if (Field(entry, "XADIsDirectory") == "1") return false;
     if (fixture == "arj/real/longname.arj") member->dateTime.clear();
   } else if (format == "arc" || format == "pak" || format == "pka") {
@@ -206,6 +218,7 @@ const std::map<std::string, const char*> kReaderEndsFirst = {
 const std::map<std::string, const char*> kLsarEndsFirst = {
     {"zoo/made/nextzero.zoo", "lsar stops before the entry whose next position is 0"},
     {"zip/real/storeddd.zip", "lsar fails on this stored member with a data descriptor"},
+    {"made/z64.zip", "lsar fails on the second member's ZIP64 fields (unzip and bsdtar list all)"},
     {"arc/made/stray100.arc", "lsar recognises no ARC archive after stray bytes"},
     {"arc/made/str32001.arc", "lsar recognises no ARC archive after stray bytes"},
 };
@@ -250,21 +263,26 @@ void CompareMember(const std::string& context, const Member& listed, const Membe
   }
 }
 
-// The reader's list as members: "NAME SIZE DATE TIME CRC:xxxx", the name possibly with spaces.
+// The reader's list as members: "NAME SIZE DATE TIME CRC:xxxx" (or without the CRC, for the
+// formats read through libarchive), the name possibly with spaces.
 std::vector<Member> ReaderMembers(const ReaderRun& run) {
   std::vector<Member> members;
-  for (const std::string& line : run.Listed()) {
+  for (std::string line : run.Listed()) {
+    Member member;
+    const size_t crc = line.rfind(" CRC:");
+    if (crc != std::string::npos) {
+      member.crc = line.substr(crc + 5);
+      line.erase(crc);
+    }
     std::vector<size_t> spaces;
     for (size_t i = 0; i < line.size(); ++i) {
       if (line[i] == ' ') spaces.push_back(i);
     }
-    if (spaces.size() < 4) continue;
+    if (spaces.size() < 3) continue;
     const size_t n = spaces.size();
-    Member member;
-    member.name = line.substr(0, spaces[n - 4]);
-    member.size = line.substr(spaces[n - 4] + 1, spaces[n - 3] - spaces[n - 4] - 1);
-    member.dateTime = line.substr(spaces[n - 3] + 1, spaces[n - 1] - spaces[n - 3] - 1);
-    member.crc = line.substr(spaces[n - 1] + 5);
+    member.name = line.substr(0, spaces[n - 3]);
+    member.size = line.substr(spaces[n - 3] + 1, spaces[n - 2] - spaces[n - 3] - 1);
+    member.dateTime = line.substr(spaces[n - 2] + 1);
     members.push_back(member);
   }
   return members;
@@ -272,11 +290,13 @@ std::vector<Member> ReaderMembers(const ReaderRun& run) {
 
 // Runs the reader and lsar over the archive ARCHIVE (a host file) and compares their lists.
 void CompareWithLsar(const std::string& fixture, const std::filesystem::path& archive) {
-  const std::string format = archive.extension().string().substr(1);
+  const char* extension = ArchiveExtensionOf(archive.filename().string().c_str());
+  ASSERT_NE(extension, nullptr) << fixture;
+  const std::string format = extension;
   ReaderRun run;
   run.AddFile(archive, "ARCHIVE." + format);
   ListArchive(format.c_str(), ("ARCHIVE." + format).c_str(), preparedPattern);
-  const std::vector<Member> listed = ReaderMembers(run);
+  std::vector<Member> listed = ReaderMembers(run);
 
   std::vector<Member> expected;
   std::vector<bool> unixLevel1;
@@ -290,6 +310,13 @@ void CompareWithLsar(const std::string& fixture, const std::filesystem::path& ar
     }
   }
 
+  // libarchive gives an ISO image's files in the order of their data on the disc, lsar in the
+  // order of the directory records: the lists are compared by name.
+  if (format == "iso") {
+    auto byName = [](const Member& a, const Member& b) { return a.name < b.name; };
+    std::sort(listed.begin(), listed.end(), byName);
+    std::sort(expected.begin(), expected.end(), byName);
+  }
   size_t compared = expected.size();
   if (kReaderEndsFirst.count(fixture)) {
     EXPECT_LT(listed.size(), expected.size()) << fixture << ": " << kReaderEndsFirst.at(fixture);
@@ -307,11 +334,8 @@ void CompareWithLsar(const std::string& fixture, const std::filesystem::path& ar
 
 // The archive extension of PATH ("arc", "pak", ...), or empty when it names no archive format.
 std::string ArchiveExtension(const std::filesystem::path& path) {
-  const std::string extension = path.extension().string();
-  for (const char* known : {".arc", ".pak", ".pka", ".lbr", ".lzh", ".zoo", ".zip", ".arj"}) {
-    if (extension == known) return extension.substr(1);
-  }
-  return "";
+  const char* extension = ArchiveExtensionOf(path.filename().string().c_str());
+  return extension != nullptr ? extension : "";
 }
 
 bool HaveLsar() { return trawltest::ArchiveMaker::Have("lsar"); }
@@ -347,6 +371,94 @@ TEST(LsarCompareTest, LhaArchivesOfEachLevelListAsLsarListsThem) {
                archive);
     CompareWithLsar("lzh/" + archive, maker.folder() / archive);
   }
+}
+
+// Archives as the tools of today write them, each made at test time when its tool is there:
+// ZIP written to a file and to a pipe, by zip and by Python's zipfile (stored and deflated, on
+// an unseekable stream), tar with every compression, 7z, CAB, ISO 9660 and cpio.
+TEST(LsarCompareTest, ArchivesOfTodayListAsLsarListsThem) {
+  if (!HaveLsar()) GTEST_SKIP() << "lsar (package unar) is not installed";
+  const std::string files = "HELLO.TXT EMPTY.DAT lower.txt ABCDEFGHI.TXT SUB/INNER.TXT RANDOM.BIN";
+  const std::string zipFromPython =
+      "python3 -c \"import sys, zipfile\n"
+      "for method in (zipfile.ZIP_STORED, zipfile.ZIP_DEFLATED):\n"
+      "  out = open(sys.argv[1] + str(method) + '.zip', 'wb')\n"
+      "  class Pipe:\n"
+      "    write = out.write\n"
+      "    flush = out.flush\n"
+      "  z = zipfile.ZipFile(Pipe(), 'w', method)\n"
+      "  for name in sys.argv[2:]:\n"
+      "    with open(name, 'rb') as f, z.open(name, 'w') as m: m.write(f.read())\n"
+      "  z.close()\n"
+      "  out.close()\" py ";
+  // ZIP64 records and extra fields for every member, as for archives past 4 GB.
+  const std::string zip64FromPython =
+      "python3 -c \"import sys, zipfile\n"
+      "zipfile.ZIP64_LIMIT = zipfile.ZIP_FILECOUNT_LIMIT = 1\n"
+      "with zipfile.ZipFile('z64.zip', 'w') as z:\n"
+      "  for name in sys.argv[1:]: z.write(name)\" ";
+  const struct {
+    const char* tool;
+    std::string command;
+    const char* archive;
+  } cases[] = {
+      {"zip", "zip -q -X seek.zip " + files, "seek.zip"},
+      {"zip", "zip -q -X - " + files + " | cat > piped.zip", "piped.zip"},
+      {"python3", zipFromPython + files, "py0.zip"},
+      {"python3", zipFromPython + files, "py8.zip"},
+      {"python3", zip64FromPython + files, "z64.zip"},
+      {"tar", "tar cf t.tar " + files, "t.tar"},
+      {"gzip", "tar czf t.tar.gz " + files, "t.tar.gz"},
+      {"gzip", "tar czf t.tgz " + files, "t.tgz"},
+      {"bzip2", "tar cjf t.tar.bz2 " + files, "t.tar.bz2"},
+      {"xz", "tar cJf t.txz " + files, "t.txz"},
+      {"7z", "7z a -bd -bso0 t.7z " + files, "t.7z"},
+      {"gcab", "gcab -c t.cab " + files, "t.cab"},
+      {"genisoimage", "genisoimage -quiet -R -o t.iso " + files, "t.iso"},
+      {"cpio", "ls " + files + " | cpio -o -H newc --quiet > t.cpio", "t.cpio"},
+  };
+  trawltest::ArchiveMaker maker;
+  int made = 0;
+  for (const auto& c : cases) {
+    if (!trawltest::ArchiveMaker::Have(c.tool)) continue;
+    maker.Make(c.command, c.archive);
+    ++made;
+    CompareWithLsar(std::string("made/") + c.archive, maker.folder() / c.archive);
+  }
+  if (made == 0) GTEST_SKIP() << "none of the archivers is installed";
+}
+
+// lsar reads no zstd: a tar compressed with it lists what the same tar lists uncompressed.
+TEST(LsarCompareTest, ZstdTarListsAsThePlainTar) {
+  if (!trawltest::ArchiveMaker::Have("zstd")) GTEST_SKIP() << "zstd is not installed";
+  trawltest::ArchiveMaker maker;
+  maker.Make("tar cf t.tar HELLO.TXT SUB RANDOM.BIN && zstd -q -k t.tar", "t.tar.zst");
+  ReaderRun run;
+  run.AddFile(maker.folder() / "t.tar", "T.TAR");
+  run.AddFile(maker.folder() / "t.tar.zst", "T.TAR.ZST");
+  ListArchive("tar", "T.TAR", preparedPattern);
+  const std::vector<std::string> plain = run.Listed();
+  ListArchive("tar.zst", "T.TAR.ZST", preparedPattern);
+  const std::vector<std::string> both = run.Listed();
+  ASSERT_EQ(plain.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(both.begin() + 3, both.end()), plain);
+  EXPECT_THAT(run.boxes(), ::testing::IsEmpty());
+}
+
+// More than 65,535 members: zip writes the ZIP64 end records, which hold the true count. (The
+// count is the point here; lsar would take half a minute to say the same.)
+TEST(LsarCompareTest, Zip64WithMoreThan65535MembersListsEveryMember) {
+  if (!trawltest::ArchiveMaker::Have("zip")) GTEST_SKIP() << "zip is not installed";
+  trawltest::ArchiveMaker maker;
+  maker.Make("mkdir many && cd many && seq -f 'F%05g' 1 65600 | xargs touch && "
+             "zip -q -0 -X -r ../many.zip . && cd .. && rm -r many",
+             "many.zip");
+  ReaderRun run;
+  run.AddFile(maker.folder() / "many.zip", "MANY.ZIP");
+  ListArchive("zip", "MANY.ZIP", preparedPattern);
+  EXPECT_EQ(filesFound, 65600u);
+  EXPECT_EQ(run.tested().size(), 65600u);
+  EXPECT_THAT(run.boxes(), ::testing::IsEmpty());
 }
 
 }  // namespace
