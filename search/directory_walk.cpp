@@ -95,8 +95,11 @@ WORD ArchivePass(LPCSTR directoryText) {
         result = WalkAbort;
         break;
       }
-      const ArchiveResult listed =
-          ListArchive(ArchiveFormats[k].extension, entry.name, preparedPattern);
+      // A pattern with two dots ("*.tar.gz") matches any 8.3 name by its first extension
+      // ("G.TAR"): only a name that really ends in this row's extension is this row's.
+      const LPCSTR extension = ArchiveExtensionOf(entry.name);
+      if (extension == NULL || lstrcmp(extension, ArchiveFormats[k].extension) != 0) continue;
+      const ArchiveResult listed = ListArchive(extension, entry.name, preparedPattern);
       if (listed != WalkContinue) {
         result = listed == WalkStop ? WalkStop : WalkAbort;
         break;
