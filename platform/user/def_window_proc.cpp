@@ -4,6 +4,7 @@
 
 #include "platform/display/display.h"
 #include "platform/user/control.h"
+#include "platform/user/input.h"
 #include "platform/user/menu.h"
 #include "platform/user/move_size.h"
 #include "platform/user/scroll_bar.h"
@@ -67,11 +68,6 @@ void DrawFrame(Window& window) {
   DeleteObject(border);
   DeleteObject(line);
   DeleteDC(dc);
-}
-
-bool& AltAlone() {
-  static bool alone = false;
-  return alone;
 }
 
 void EraseBackground(Window& window, HDC dc) {
@@ -180,16 +176,16 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SYSKEYDOWN: {
       HWND top = TopLevelOf(window)->handle;
-      // Alt pressed and released alone selects the menu bar; any other key cancels that.
-      AltAlone() = wParam == VK_MENU && !(HIWORD(lParam) & 0x4000);
       // Alt+F4 closes the top-level window through its system menu command.
       if (wParam == VK_F4 && (HIWORD(lParam) & 0x2000)) PostMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
       if (wParam == VK_F10) SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
       return 0;
     }
     case WM_SYSKEYUP:
-      if (wParam == VK_MENU && AltAlone()) {
-        AltAlone() = false;
+      // Alt pressed and released alone selects the menu bar; any other key pressed meanwhile,
+      // even one an accelerator took, cancels that.
+      if (wParam == VK_MENU && AltPressedAlone()) {
+        ForgetAltAlone();
         SendMessage(TopLevelOf(window)->handle, WM_SYSCOMMAND, SC_KEYMENU, 0);
       }
       return 0;

@@ -43,6 +43,8 @@ struct KeyState {
   // The marked key press the program received last, with its time stamp.
   std::optional<LayoutCharacters> receivedPress;
   DWORD receivedTime = 0;
+  // Alt went down and no other key has gone down since, whoever took the keys between.
+  bool altAlone = false;
 };
 
 KeyState& Keys() {
@@ -91,6 +93,7 @@ namespace {
 HWND PostKeyTransition(UINT key, bool down, DWORD extraFlags) {
   bool wasDown = IsPostedDown(key);
   Keys().posted[key & 0xFF] = down;
+  if (down && !(key == VK_MENU && wasDown)) Keys().altAlone = key == VK_MENU;
   HWND target = GetFocus();
   bool system = IsPostedDown(VK_MENU) || key == VK_MENU || key == VK_F10;
   if (!target) {
@@ -109,6 +112,9 @@ HWND PostKeyTransition(UINT key, bool down, DWORD extraFlags) {
 }
 
 }  // namespace
+
+bool AltPressedAlone() { return Keys().altAlone; }
+void ForgetAltAlone() { Keys().altAlone = false; }
 
 bool PostKey(UINT key, bool down) { return PostKeyTransition(key, down, 0) != nullptr; }
 

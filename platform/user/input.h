@@ -24,6 +24,12 @@ constexpr UINT kKeypadDivide = 0x6F;
 // when no window can take the key.
 bool PostKey(UINT key, bool down);
 
+// True while Alt, pressed last, has gone down with no other key going down after it: its
+// release then selects the menu bar. A key press that an accelerator takes counts as well.
+// ForgetAltAlone ends it (the release was handled).
+bool AltPressedAlone();
+void ForgetAltAlone();
+
 // Posts a key press of KEY, as PostKey, whose characters the host's keyboard layout already
 // made: TranslateMessage turns this WM_KEYDOWN (or WM_SYSKEYDOWN) into one WM_CHAR (or
 // WM_SYSCHAR) per byte of CHARACTERS (ANSI) instead of the character CharacterForKey gives, so

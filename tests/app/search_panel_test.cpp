@@ -133,6 +133,20 @@ TEST_F(SearchPanelTest, ASearchListsItsHeaderDirectoriesAndFilesAndCountsThem) {
             std::string::npos);
 }
 
+// Alt+S, Alt+C and Alt+R are the buttons' own keys: the Alt released after them selects no
+// menu, so nothing waits on a menu bar while the search runs or afterwards.
+TEST_F(SearchPanelTest, AltSearchClearAndResetLeaveTheMenuBarAlone) {
+  ASSERT_EQ(Run("type *.TXT\nkey Alt+S\nwait\nDUMP searched.json\nkey Alt+C\nkey Alt+R\nwait\n"
+                "DUMP cleared.json\n"),
+            0);
+  const std::string searched = Dump("searched.json");
+  EXPECT_EQ(PaintedTexts(searched, "TRAWLOutputClass"), Join(Header("*.TXT"), kTextFileLines));
+  EXPECT_EQ(searched.find("#32768"), std::string::npos) << searched;
+  const std::string cleared = Dump("cleared.json");
+  EXPECT_EQ(cleared.find("TRAWLOutputClass"), std::string::npos);
+  EXPECT_EQ(cleared.find("#32768"), std::string::npos) << cleared;
+}
+
 TEST_F(SearchPanelTest, WithNoDriveCheckedSearchOnlySaysSo) {
   ASSERT_EQ(Run("click " + std::string(kMain) + " 501\nkey Enter\nDUMP box.json\nkey Enter\n"
                 "wait\nDUMP after.json\n"),
