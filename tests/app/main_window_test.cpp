@@ -21,6 +21,12 @@ std::vector<UINT>& PanelCommands() {
   static std::vector<UINT> commands;
   return commands;
 }
+// When set, the recorded commands stop at the recorder: the routing alone is under test, not
+// what the panel then does (a search, the starting-directory dialog).
+bool& StopPanelCommands() {
+  static bool stop;
+  return stop;
+}
 int& MainWindowCloses() {
   static int closes;
   return closes;
@@ -29,7 +35,10 @@ WNDPROC panelProcedure;
 WNDPROC mainProcedure;
 
 LRESULT CALLBACK RecordingPanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND && LOWORD(lParam) == 0) PanelCommands().push_back(wParam);
+  if (message == WM_COMMAND && LOWORD(lParam) == 0) {
+    PanelCommands().push_back(wParam);
+    if (StopPanelCommands()) return TRUE;
+  }
   return CallWindowProc(panelProcedure, window, message, wParam, lParam);
 }
 
@@ -45,6 +54,7 @@ class MainWindowTest : public ShellTest {
     EXPECT_TRUE(InitInstance(Instance(), SW_SHOWNORMAL));
     SetFocus(Pattern());
     PanelCommands().clear();
+    StopPanelCommands() = false;
     MainWindowCloses() = 0;
     panelProcedure = SubclassWindow(findPanel, RecordingPanelProc);
     mainProcedure = SubclassWindow(mainWindow, RecordingMainProc);
@@ -82,6 +92,7 @@ TEST_F(MainWindowTest, PanelCommandsArePassedOnAndTheRestStayHere) {
       {IDM_DRIVE_PLACEHOLDER, false},
       {999, false},
   };
+  StopPanelCommands() = true;
   for (const auto& testCase : kCases) {
     SCOPED_TRACE(testCase.command);
     PanelCommands().clear();

@@ -124,9 +124,9 @@ TEST_F(ShellTest, MainWindowOpensAtTwentyTwentySizedAroundTheVisiblePanel) {
   GetWindowRect(GetDlgItem(findPanel, IDC_FIRST_QUICK_BUTTON), &button);
   EXPECT_EQ(frame.left, 20);
   EXPECT_EQ(frame.top, 20);
-  // Quick buttons are off until the settings say otherwise: both rows lie above the client
+  // Quick buttons are shown and one drive is present: the first row lies above the client
   // area, which holds the rest of the panel exactly.
-  const int shift = 2 * (button.bottom - button.top);
+  const int shift = button.bottom - button.top;
   POINT origin{0, 0};
   ClientToScreen(mainWindow, &origin);
   EXPECT_EQ(panel.top, origin.y - shift);
