@@ -4,6 +4,7 @@
 #include "platform/display/automation.h"
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/display/display.h"
@@ -35,6 +37,8 @@ struct Script {
   bool finished = false;
   std::vector<ScriptLine> lines;
   std::size_t next = 0;
+  // When the pending waitfor line began to wait; empty while none waits.
+  std::optional<std::chrono::steady_clock::time_point> waitingSince;
 };
 
 Script& TheScript() {
@@ -198,6 +202,30 @@ std::string Execute(const std::string& command, const std::string& arguments) {
   return "unknown command \"" + command + "\"";
 }
 
+// waitfor TITLE [SECONDS]: holds the script until a visible top-level window titled TITLE
+// exists, while the program goes on with its own work and the host's input (a user, or a tool
+// such as xdotool, typing into a real window). Passes on to the next line as soon as the window
+// is there; an error after SECONDS (30 when not given) of real time without it.
+std::string WaitForWindow(Script& script, const std::string& arguments, bool blocking) {
+  std::vector<std::string> words = Words(arguments);
+  if (words.empty() || words.size() > 2) return "waitfor needs TITLE and optionally SECONDS";
+  const long limit = words.size() == 2 ? std::strtol(words[1].c_str(), nullptr, 10) : 30;
+  if (limit <= 0) return "waitfor needs a positive number of seconds";
+  const auto now = std::chrono::steady_clock::now();
+  if (!script.waitingSince) script.waitingSince = now;
+  if (TopLevelTitled(words[0])) {
+    script.waitingSince.reset();
+    ++script.next;
+    return "";
+  }
+  if (now - *script.waitingSince > std::chrono::seconds(limit)) {
+    return "no window titled \"" + words[0] + "\" after " + std::to_string(limit) + " seconds";
+  }
+  // Nothing else to do until the host's input changes something: look again shortly.
+  if (blocking) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return "";
+}
+
 void Finish(int status) {
   TheScript().finished = true;
   EndProgram(status);
@@ -242,6 +270,14 @@ void RunNextAutomationCommand(bool blocking) {
   if (command == "wait") {
     // Passes only when the program waits in GetMessage with nothing to do.
     if (blocking) ++script.next;
+    return;
+  }
+  if (command == "waitfor") {
+    std::string error = WaitForWindow(script, arguments, blocking);
+    if (!error.empty()) {
+      std::fprintf(stderr, "automation: line %d: %s\n", line.number, error.c_str());
+      Finish(2);
+    }
     return;
   }
   ++script.next;
