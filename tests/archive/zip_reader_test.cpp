@@ -130,6 +130,25 @@ TEST(ZipReader, ALyingCentralDirectoryIsABadHeader) {
   }
 }
 
+// Cut off before its central directory, an archive is read by its local headers; a member
+// written as a stream is listed with the values of the descriptor after its data.
+TEST(ZipReader, ACutOffArchiveIsReadByItsLocalHeaders) {
+  for (const char* fixture : {"plain.zip", "stream.zip"}) {
+    std::ifstream in(std::string(TRAWL_FIXTURES_DIR) + "/archives/zip/made/" + fixture,
+                     std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ReaderRun whole;
+    whole.AddBytes("WHOLE.ZIP", bytes);
+    ASSERT_EQ(whole.List(ListZipArchive, "WHOLE.ZIP"), WalkContinue);
+    ReaderRun cut;
+    cut.AddBytes("CUT.ZIP", bytes.substr(0, bytes.find(std::string("PK\x01\x02", 4))));
+    EXPECT_EQ(cut.List(ListZipArchive, "CUT.ZIP"), WalkContinue) << fixture;
+    EXPECT_EQ(cut.Listed(), whole.Listed()) << fixture;
+    EXPECT_EQ(cut.Listed().size(), std::string(fixture) == "plain.zip" ? 7u : 3u) << fixture;
+    EXPECT_THAT(cut.boxes(), IsEmpty()) << fixture;
+  }
+}
+
 TEST(ZipReader, HeadingsNameTheArchiveAndItsDirectories) {
   ReaderRun run;
   run.AddFixture("archives/zip/made/withdir.zip", "WITHDIR.ZIP");
