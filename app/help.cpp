@@ -3,15 +3,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "app/app_state.h"
 
 void MakeHelpPath(LPSTR buffer) {
-  // The whole path, so that a path too long for the help path is seen as such rather than cut
-  // at a separator of some parent folder.
-  char modulePath[OFS_MAXPATHNAME] = "";
-  GetModuleFileName(programInstance, modulePath, sizeof modulePath);
-  CompleteHelpPath(modulePath, buffer);
+  // The whole folder, so that a folder too long for the help path is seen as such rather than
+  // cut at a separator of some parent folder. Room for a closing backslash and the terminator.
+  const UINT needed = GetProgramDataDirectory(nullptr, 0);
+  std::vector<char> folder(needed + 2, '\0');
+  const UINT length = needed == 0 ? 0 : GetProgramDataDirectory(folder.data(), needed);
+  if (length > 0 && folder[length - 1] != '\\') folder[length] = '\\';
+  CompleteHelpPath(folder.data(), buffer);
 }
 
 void CompleteHelpPath(LPCSTR modulePath, LPSTR buffer) {

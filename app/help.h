@@ -1,11 +1,12 @@
-// The help-file path, built once at start-up from the program's own location.
+// The help-file path, built once at start-up from the folder of the program's data files.
 #ifndef TRAWL_APP_HELP_H
 #define TRAWL_APP_HELP_H
 
 #include "platform/win16.h"
 
 // Fills BUFFER (HelpPathSize bytes) with the help file's full path, made by CompleteHelpPath from
-// the program's whole module path (GetModuleFileName).
+// the whole DOS path of the program's data folder (GetProgramDataDirectory: the program's own
+// folder, or PREFIX\share\trawler for an installed program) with a closing backslash.
 void MakeHelpPath(LPSTR buffer);
 
 // Writes into BUFFER (HelpPathSize bytes) the help path for the program at MODULE_PATH: the

@@ -44,7 +44,8 @@ std::unique_ptr<DosState> LoadState() {
   const std::string program = ProgramHostPath();
   const std::vector<std::string> mustReach = {
       WindowsDirectoryHostPath(),
-      program.empty() ? std::string() : std::filesystem::path(program).parent_path().string()};
+      program.empty() ? std::string() : std::filesystem::path(program).parent_path().string(),
+      ProgramDataHostPath()};
   state->map = BuildDriveMap(ReadDriveSettings(), HomeFolder(), state->mounts, mustReach);
   state->longNames = !SettingIsNo(SystemSetting("DOS", "LongNames", "Yes"));
   state->singleByteOem = CodePageIsSingleByte(SystemSetting("Codepages", "OEM", "UTF-8"));

@@ -98,6 +98,24 @@ const std::string& ProgramHostPath() {
   return path;
 }
 
+std::string DataFolderOfProgram(const std::string& program) {
+  if (program.empty()) return std::string();
+  const std::filesystem::path path(program);
+  const std::filesystem::path folder = path.parent_path();
+  const std::filesystem::path installed =
+      folder.parent_path() / "share" / path.filename();
+  std::error_code error;
+  if (folder.filename() == "bin" && std::filesystem::is_directory(installed, error)) {
+    return installed.string();
+  }
+  return folder.string();
+}
+
+const std::string& ProgramDataHostPath() {
+  static const std::string path = DataFolderOfProgram(ProgramHostPath());
+  return path;
+}
+
 std::string SystemSetting(const char* section, const char* key, const char* defaultValue) {
   if (!cachedSystemIni) {
     cachedSystemIni = ReadProfileFile(WindowsDirectoryHostPath() + "/SYSTEM.INI");

@@ -16,6 +16,14 @@ const std::string& WindowsDirectoryHostPath();
 // The host path of the running program (/proc/self/exe).
 const std::string& ProgramHostPath();
 
+// The folder that holds the program's data files: for a program in a folder named bin, PREFIX/
+// share/NAME when that is a folder (installed: /usr/bin/trawler -> /usr/share/trawler); else the
+// program's own folder (a build tree). Empty when the program's path is not known.
+const std::string& ProgramDataHostPath();
+
+// ProgramDataHostPath for the program at PROGRAM (a host path): the rule above, applied now.
+std::string DataFolderOfProgram(const std::string& program);
+
 // The value of KEY in SECTION of SYSTEM.INI in the Windows directory, or DEFAULT_VALUE.
 std::string SystemSetting(const char* section, const char* key, const char* defaultValue);
 

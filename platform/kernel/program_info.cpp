@@ -1,4 +1,4 @@
-// GetWindowsDirectory, GetModuleFileName and GetWinFlags.
+// GetWindowsDirectory, GetProgramDataDirectory, GetModuleFileName and GetWinFlags.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -8,15 +8,28 @@
 #include "platform/kernel/profile_text.h"
 #include "platform/win16.h"
 
-UINT GetWindowsDirectory(LPSTR buffer, UINT size) {
+namespace {
+
+// Copies the DOS path of the host folder HOST_FOLDER into BUFFER as GetWindowsDirectory does.
+UINT CopyDosFolder(const std::string& hostFolder, LPSTR buffer, UINT size) {
   std::string dosPath;
-  if (!platform::HostToDosPath(platform::WindowsDirectoryHostPath(), dosPath)) return 0;
+  if (hostFolder.empty() || !platform::HostToDosPath(hostFolder, dosPath)) return 0;
   // "C:\" keeps its backslash; any other folder is named without one.
   if (dosPath.size() > 3 && dosPath.back() == '\\') dosPath.pop_back();
   UINT length = static_cast<UINT>(dosPath.size());
   if (buffer == nullptr || size <= length) return length + 1;
   std::memcpy(buffer, dosPath.c_str(), length + 1);
   return length;
+}
+
+}  // namespace
+
+UINT GetWindowsDirectory(LPSTR buffer, UINT size) {
+  return CopyDosFolder(platform::WindowsDirectoryHostPath(), buffer, size);
+}
+
+UINT GetProgramDataDirectory(LPSTR buffer, UINT size) {
+  return CopyDosFolder(platform::ProgramDataHostPath(), buffer, size);
 }
 
 int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size) {

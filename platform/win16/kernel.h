@@ -151,6 +151,12 @@ typedef int (*FARPROC)();
 // BUFFER of SIZE bytes. Returns its length; when SIZE is too small, copies nothing and returns
 // the size needed including the terminator.
 UINT GetWindowsDirectory(LPSTR buffer, UINT size);
+// Not in Windows 3.1: copies the DOS path of the folder that holds the program's data files (its
+// help file) into BUFFER of SIZE bytes, as GetWindowsDirectory does. That is the program's own
+// folder, or, for an installed program (PREFIX/bin/NAME), PREFIX/share/NAME when it exists, which
+// is always reachable by a DOS path (a hidden drive letter when no drive holds it). Returns 0
+// when the program's location is not known.
+UINT GetProgramDataDirectory(LPSTR buffer, UINT size);
 // Copies the DOS path of the running program into BUFFER (cut to SIZE - 1 bytes, NUL-terminated);
 // returns the number of bytes copied. INSTANCE is accepted and ignored: there is one program.
 int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size);
