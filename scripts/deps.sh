@@ -3,7 +3,8 @@
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libcairo2-dev libfontconfig-dev
                 libfreetype-dev fonts-liberation libarchive-dev)
 # Tests: sanitizer-capable clang with libFuzzer, GoogleTest, Google Benchmark, the X tools of the
-# end-to-end tests and the real archivers that make the archive fixtures.
+# end-to-end tests, the real archivers that make the archive fixtures and the tools of the
+# package test (cpack -G DEB, dpkg-shlibdeps, desktop-file-validate).
 TEST_PACKAGES=(clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xdotool xclip zip unzip arj arc jlha-utils unar libarchive-tools p7zip-full
-               genisoimage gcab cpio poppler-utils)
+               genisoimage gcab cpio poppler-utils desktop-file-utils dpkg-dev file)
