@@ -174,7 +174,7 @@ std::string Execute(const std::string& command, const std::string& arguments) {
     } else {
       POINT point{std::atoi(words[1].c_str()), std::atoi(words[2].c_str())};
       ClientToScreen(top->handle, &point);
-      PostMouseClick(point, action);
+      PostMouseClick(point, action, top->handle);
     }
     return "";
   }

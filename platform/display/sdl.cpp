@@ -312,6 +312,13 @@ void DeliverKeyDown(const SDL_KeyboardEvent& event) {
   else PostKey(key, true);
 }
 
+// The message for the left button's press number CLICKS of a run of quick presses (SDL counts
+// 1, 2, 3, ...): only the second press of each pair is a double click, so a triple click is a
+// double click and then a plain press.
+UINT PressMessageForClicks(Uint8 clicks) {
+  return clicks >= 2 && clicks % 2 == 0 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+}
+
 // The mouse event at X, Y of host window WINDOW_ID, in our screen pixels; false when the window
 // is not ours.
 bool ScreenPoint(Uint32 windowId, int x, int y, POINT* point) {
@@ -358,17 +365,17 @@ void Deliver(const SDL_Event& event, bool* focusChanged) {
       return;
     case SDL_MOUSEMOTION:
       if (ScreenPoint(event.motion.windowID, event.motion.x, event.motion.y, &point))
-        PostMouseEvent(point, WM_MOUSEMOVE);
+        PostMouseEvent(point, WM_MOUSEMOVE, HandleOf(event.motion.windowID));
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (!ScreenPoint(event.button.windowID, event.button.x, event.button.y, &point)) return;
       bool down = event.type == SDL_MOUSEBUTTONDOWN;
       if (event.button.button == SDL_BUTTON_RIGHT) {
-        PostMouseEvent(point, down ? WM_RBUTTONDOWN : WM_RBUTTONUP);
+        PostMouseEvent(point, down ? WM_RBUTTONDOWN : WM_RBUTTONUP, HandleOf(event.button.windowID));
       } else if (event.button.button == SDL_BUTTON_LEFT) {
-        PostMouseEvent(point, !down ? WM_LBUTTONUP
-                              : event.button.clicks >= 2 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
+        PostMouseEvent(point, !down ? WM_LBUTTONUP : PressMessageForClicks(event.button.clicks),
+                       HandleOf(event.button.windowID));
       }
       return;
     }
@@ -416,9 +423,9 @@ void SetHostCursor(HCURSOR cursor) {
     SDL_ShowCursor(SDL_DISABLE);
     return;
   }
-  SDL_SystemCursor kind = id == 32514 ? SDL_SYSTEM_CURSOR_WAIT
-                          : id == 32513 ? SDL_SYSTEM_CURSOR_IBEAM
-                                        : SDL_SYSTEM_CURSOR_ARROW;
+  SDL_SystemCursor kind = cursor == LoadCursor(nullptr, IDC_WAIT)    ? SDL_SYSTEM_CURSOR_WAIT
+                          : cursor == LoadCursor(nullptr, IDC_IBEAM) ? SDL_SYSTEM_CURSOR_IBEAM
+                                                                     : SDL_SYSTEM_CURSOR_ARROW;
   SDL_Cursor*& made = cursors[id];
   if (!made) made = SDL_CreateSystemCursor(kind);
   SDL_SetCursor(made);

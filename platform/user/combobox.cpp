@@ -160,7 +160,7 @@ LRESULT CALLBACK DropListProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
     case WM_ERASEBKGND:
       return 1;
     case WM_MOUSEACTIVATE:
-      return 3;  // MA_NOACTIVATE
+      return MA_NOACTIVATE;
     case WM_VSCROLL:
       switch (wParam) {
         case SB_LINEUP: ScrollDropList(s, s.dropTop - 1); break;

@@ -22,12 +22,14 @@ void FocusControl(HWND dialog, HWND control) {
     SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
 }
 
-// Where the focus goes when DIALOG becomes active or gets the focus itself.
+// Where the focus goes when DIALOG becomes active or gets the focus itself: the control that
+// had it last, else the first tab stop, else (no control takes the focus) the dialog itself, so
+// that its keys still reach the dialog manager.
 void RestoreFocus(HWND dialog, DialogState& state) {
   HWND target = state.savedFocus;
   if (!IsWindow(target) || !IsChild(dialog, target) || !IsWindowEnabled(target))
     target = GetNextDlgTabItem(dialog, nullptr, FALSE);
-  if (target) SetFocus(target);
+  SetFocus(target ? target : dialog);
 }
 
 }  // namespace

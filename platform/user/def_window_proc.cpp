@@ -235,6 +235,11 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_MOUSEACTIVATE:
+      // A child lets its parent decide first.
+      if (window->IsChild()) {
+        if (LRESULT answer = SendMessage(window->parent, WM_MOUSEACTIVATE, wParam, lParam))
+          return answer;
+      }
       return MA_ACTIVATE;
     case WM_NCHITTEST: {
       POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};

@@ -141,6 +141,9 @@ int RunModalDialog(HWND handle, HWND owner) {
   DialogState* state = FindDialogState(handle);
   if (!state) return -1;
   state->modal = true;
+  // A child given as the owner stands for its top-level window: that is what the dialog holds
+  // off and hands the activation back to.
+  if (owner) owner = TopLevelOf(FindWindowObject(owner))->handle;
   bool ownerWasEnabled = owner && IsWindowEnabled(owner);
   if (ownerWasEnabled) EnableWindow(owner, FALSE);
   if (!IsWindowVisible(handle)) ShowWindow(handle, SW_SHOWNORMAL);
@@ -154,7 +157,7 @@ int RunModalDialog(HWND handle, HWND owner) {
   }
   int result = state ? state->result : -1;
   if (ownerWasEnabled && IsWindow(owner)) EnableWindow(owner, TRUE);
-  if (owner && IsWindow(owner)) SetActiveWindow(TopLevelOf(FindWindowObject(owner))->handle);
+  if (owner && IsWindow(owner)) SetActiveWindow(owner);
   if (IsWindow(handle)) DestroyWindow(handle);
   return result;
 }

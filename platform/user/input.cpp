@@ -134,8 +134,11 @@ bool PostCharacter(BYTE code) {
   return true;
 }
 
-bool PostMouseClick(POINT point, MouseAction action) {
-  return PostMouseClickOn(WindowFromPoint(point), point, action);
+bool PostMouseClick(POINT point, MouseAction action, HWND top) {
+  Window* within = FindWindowObject(top);
+  if (within && !PtInRect(&within->rect, point)) return false;
+  return PostMouseClickOn(within ? WindowFromPointIn(*within, point) : WindowFromPoint(point), point,
+                          action);
 }
 
 namespace {
@@ -160,6 +163,20 @@ WPARAM PostedMouseKeys() {
          (IsPostedDown(VK_SHIFT) ? MK_SHIFT : 0) | (IsPostedDown(VK_CONTROL) ? MK_CONTROL : 0);
 }
 
+// Activates the top-level window of HANDLE, when it is not active, for a button press MESSAGE
+// whose hit test gave HIT, as WM_MOUSEACTIVATE answers: MA_NOACTIVATE and MA_NOACTIVATEANDEAT
+// leave the active window alone, the ..ANDEAT answers drop the press. Returns false when the
+// press is dropped or HANDLE was destroyed meanwhile.
+bool ActivateForPress(HWND handle, LRESULT hit, UINT message) {
+  HWND top = TopLevelOf(FindWindowObject(handle))->handle;
+  if (GetActiveWindow() == top) return true;
+  LRESULT answer = SendMessage(handle, WM_MOUSEACTIVATE,
+                               static_cast<WPARAM>(reinterpret_cast<std::uintptr_t>(top)),
+                               MAKELPARAM(static_cast<WORD>(hit), message));
+  if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT && IsWindow(top)) SetActiveWindow(top);
+  return IsWindow(handle) && answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
+}
+
 bool IsListBox(const Window& window) {
   const std::string& name = window.windowClass ? window.windowClass->name : std::string();
   return name.size() == 7 && std::equal(name.begin(), name.end(), "listbox", [](char a, char b) {
@@ -169,8 +186,9 @@ bool IsListBox(const Window& window) {
 
 }  // namespace
 
-bool PostMouseEvent(POINT point, UINT message) {
-  HWND handle = WindowFromPoint(point);
+bool PostMouseEvent(POINT point, UINT message, HWND host) {
+  Window* hostWindow = FindWindowObject(host);
+  HWND handle = hostWindow ? WindowFromPointIn(*hostWindow, point) : WindowFromPoint(point);
   Window* window = FindWindowObject(handle);
   if (!window) return false;
   if (message == WM_MOUSEMOVE) {
@@ -201,13 +219,11 @@ bool PostMouseEvent(POINT point, UINT message) {
     return false;
   }
   Keys().posted[button.key] = true;
-  AskForCursor(handle, SendMessage(handle, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)), message);
-  if (!(window = FindWindowObject(handle))) return false;
-  Window* top = TopLevelOf(window);
-  if (GetActiveWindow() != top->handle &&
-      SendMessage(handle, WM_MOUSEACTIVATE, 0, 0) == MA_ACTIVATE)
-    SetActiveWindow(top->handle);
   LRESULT hit = SendMessage(handle, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+  AskForCursor(handle, hit, message);
+  if (!IsWindow(handle)) return false;
+  if (!ActivateForPress(handle, hit, message)) return IsWindow(handle);
+  hit = SendMessage(handle, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
   if (hit != HTCLIENT && hit != HTNOWHERE) {
     // Double clicks on the frame arrive whatever the class style says.
     UINT frame = message == button.doubleClick ? button.frameDoubleClick : button.frameDown;
@@ -241,12 +257,10 @@ bool PostMouseClickOn(HWND handle, POINT point, MouseAction action) {
     ActiveDisplay().beep();
     return false;
   }
-  Window* top = TopLevelOf(window);
-  if (GetActiveWindow() != top->handle &&
-      SendMessage(handle, WM_MOUSEACTIVATE, 0, 0) == MA_ACTIVATE)
-    SetActiveWindow(top->handle);
   // A press on the frame (the menu bar, the caption) is a non-client click.
   LRESULT hit = SendMessage(handle, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+  if (!IsWindow(handle)) return false;
+  if (!ActivateForPress(handle, hit, WM_LBUTTONDOWN)) return IsWindow(handle);
   AskForCursor(handle, hit, WM_LBUTTONDOWN);
   if (!IsWindow(handle)) return false;
   if (hit != HTCLIENT && hit != HTNOWHERE) {

@@ -45,16 +45,21 @@ enum class MouseAction { Click, DoubleClick };
 // Clicks the left button at POINT (screen pixels) on the window under it: WM_LBUTTONDOWN and
 // WM_LBUTTONUP in its client coordinates, and for DoubleClick then WM_LBUTTONDBLCLK (a second
 // WM_LBUTTONDOWN for classes without CS_DBLCLKS) and WM_LBUTTONUP. An inactive top-level window
-// is activated first. Returns false when no enabled window is there (a disabled one beeps).
-bool PostMouseClick(POINT point, MouseAction action);
+// is activated first (unless its WM_MOUSEACTIVATE answers MA_NOACTIVATE..; the ..ANDEAT answers
+// drop the click). With TOP, the click lands on the window under the point inside the top-level
+// window TOP even where another top-level window lies above it, as when the user aims at a
+// window they see. Returns false when no enabled window is there (a disabled one beeps).
+bool PostMouseClick(POINT point, MouseAction action, HWND top = nullptr);
 
 // Posts one mouse event at POINT (screen pixels) to the window under it, for host input: MESSAGE
 // is WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK (a second WM_LBUTTONDOWN for classes without
 // CS_DBLCLKS), WM_RBUTTONDOWN, WM_RBUTTONUP or WM_MOUSEMOVE. A button press activates an
 // inactive top-level window; a left press outside the client area goes to the frame as a
-// non-client press, a right one there is dropped (the frame has no use for it). Returns false
-// when no enabled window is there.
-bool PostMouseEvent(POINT point, UINT message);
+// non-client press, a right one there is dropped (the frame has no use for it). With HOST (the
+// top-level window whose host window took the event) the event goes to the window under the
+// point inside HOST, whatever our own stacking puts above it there: the host's window manager
+// has shown HOST on top. Returns false when no enabled window is there.
+bool PostMouseEvent(POINT point, UINT message, HWND host = nullptr);
 
 // Turns NOTCHES turns of the mouse wheel at POINT (screen pixels; positive: away from the user)
 // into scrolling, as the classic mouse drivers did: the window under the point, or its nearest

@@ -162,7 +162,7 @@ LRESULT CALLBACK PopupProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPar
     case WM_ERASEBKGND:
       return 1;
     case WM_MOUSEACTIVATE:
-      return 3;  // MA_NOACTIVATE: the owner stays active
+      return MA_NOACTIVATE;  // the owner stays active
     default:
       return DefWindowProc(handle, message, wParam, lParam);
   }

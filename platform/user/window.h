@@ -84,6 +84,11 @@ Window* TopLevelOf(Window* window);
 // Every live window, in creation order.
 std::vector<HWND> AllWindows();
 
+// The window at POINT (screen pixels) inside the top-level window TOP, found as WindowFromPoint
+// finds it when TOP lies above every other window; TOP itself when the point is on its frame or
+// no child takes it.
+HWND WindowFromPointIn(Window& top, POINT point);
+
 // The non-client area: the client rectangle in WINDOW's own frame coordinates (0,0 the frame's
 // top-left corner).
 RECT ClientAreaInFrame(const Window& window);

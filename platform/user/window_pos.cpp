@@ -200,12 +200,12 @@ void ScreenToClient(HWND handle, POINT* point) {
   point->y -= origin.y;
 }
 
-namespace {
+namespace platform {
 
-// The deepest window at POINT (screen pixels) inside WINDOW: a visible child whose rectangle holds
-// the point, within WINDOW's client area, topmost first, skipping the ones that answer the hit
-// test as transparent; WINDOW itself when no child takes the point.
-HWND ChildWindowUnder(Window& window, POINT point) {
+// The deepest window under the point: a visible child whose rectangle holds it, within the
+// window's client area, topmost first, skipping the ones that answer the hit test as
+// transparent.
+HWND WindowFromPointIn(Window& window, POINT point) {
   POINT origin = ClientOriginOnScreen(window);
   POINT local{point.x - origin.x, point.y - origin.y};
   RECT client;
@@ -217,18 +217,19 @@ HWND ChildWindowUnder(Window& window, POINT point) {
     if (!candidate || !(candidate->style & WS_VISIBLE) || !PtInRect(&candidate->rect, local))
       continue;
     if (SendMessage(child, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)) == HTTRANSPARENT) continue;
-    if ((candidate = FindWindowObject(child))) return ChildWindowUnder(*candidate, point);
+    if ((candidate = FindWindowObject(child))) return WindowFromPointIn(*candidate, point);
   }
   return window.handle;
 }
 
-}  // namespace
+}  // namespace platform
 
 HWND WindowFromPoint(POINT point) {
   for (HWND top : TopLevelWindows()) {
     Window* window = FindWindowObject(top);
     if (window && (window->style & WS_VISIBLE) && PtInRect(&window->rect, point))
-      return ChildWindowUnder(*window, point);
+      return WindowFromPointIn(*window, point);
   }
   return nullptr;
 }
+

@@ -327,6 +327,9 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 #define SIZE_MINIMIZED 1
 #define SIZE_MAXIMIZED 2
 #define MA_ACTIVATE 1
+#define MA_ACTIVATEANDEAT 2
+#define MA_NOACTIVATE 3
+#define MA_NOACTIVATEANDEAT 4
 #define HTCLIENT 1
 #define HTCAPTION 2
 #define HTNOWHERE 0

@@ -369,6 +369,44 @@ TEST_F(SdlUnderXvfb, WheelScrollsTheWindowUnderThePointerAndRightClicksArrive) {
   EXPECT_EQ(buttons, (Sequence{"child:0x0204", "child:0x0205"})) << "WM_RBUTTONDOWN, WM_RBUTTONUP";
 }
 
+TEST_F(SdlUnderXvfb, PressesGoToTheHostWindowThatTookThemAndPairUpIntoDoubleClicks) {
+  // The second window lies above the first in our stacking; the host says the press was made on
+  // the first (its window manager shows it on top).
+  HWND first = Make("Trawler Under", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, nullptr, 0, {20, 20, 320, 260});
+  Make("child", WS_CHILD | WS_VISIBLE, first, 1, {10, 10, 110, 60});
+  HWND second = Make("Trawler Over", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, nullptr, 0, {20, 20, 320, 260});
+  usertest::PumpMessages();
+  ASSERT_EQ(GetActiveWindow(), second);
+  SDL_Window* host = HostTitled("Trawler Under");
+  ASSERT_NE(host, nullptr);
+  POINT inChild{20, 20};
+  ClientToScreen(first, &inChild);
+  POINT at = OnHost(host, inChild);
+  Log().clear();
+  // A quick run of four presses, as SDL counts them.
+  for (Uint8 clicks = 1; clicks <= 4; ++clicks) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event press{};
+      press.type = type;
+      press.button.windowID = SDL_GetWindowID(host);
+      press.button.button = SDL_BUTTON_LEFT;
+      press.button.clicks = clicks;
+      press.button.x = at.x;
+      press.button.y = at.y;
+      Push(press);
+    }
+  }
+  usertest::PumpMessages();
+  Sequence presses;
+  for (const std::string& entry : Log())
+    if (entry == "child:LBUTTONDOWN" || entry == "child:LBUTTONDBLCLK" || entry.rfind("Trawler Over:L", 0) == 0)
+      presses.push_back(entry);
+  EXPECT_EQ(presses, (Sequence{"child:LBUTTONDOWN", "child:LBUTTONDBLCLK", "child:LBUTTONDOWN",
+                               "child:LBUTTONDBLCLK"}))
+      << "a triple click is one double click and a plain press";
+  EXPECT_EQ(GetActiveWindow(), first);
+}
+
 TEST_F(SdlUnderXvfb, KeysTakeTheirCharactersFromTheHostLayout) {
   WNDCLASS keys{};
   keys.lpfnWndProc = KeyRecordingProc;

@@ -114,6 +114,38 @@ TEST_F(Dialogs, ModalDialogDisablesItsOwnerAndReturnsTheEndDialogValue) {
   EXPECT_EQ(DialogBox(nullptr, "NOSUCH", owner_, SampleProc), -1);
 }
 
+TEST_F(Dialogs, AChildOwnerStandsForItsTopLevelWindow) {
+  HWND panel = Make("Panel", WS_CHILD | WS_VISIBLE, owner_, 5, {0, 0, 200, 100});
+  std::string path = (dir_.path() / "child-owner.json").string();
+  platform::StartAutomationForTests("dump " + path + "\nkey Esc\n");
+  EXPECT_EQ(DialogBox(nullptr, "SAMPLE", panel, SampleProc), IDCANCEL + 1000);
+  platform::StopAutomationForTests();
+  std::string dump = dir_.read("child-owner.json");
+  EXPECT_NE(dump.find("\"text\": \"Owner\", \"rect\": [0, 0, 500, 400], \"visible\": true, "
+                      "\"enabled\": false"),
+            std::string::npos)
+      << "the menu bar and every control of the owner's window are held off\n" << dump;
+  EXPECT_TRUE(IsWindowEnabled(owner_));
+  EXPECT_TRUE(IsWindowEnabled(panel));
+  EXPECT_EQ(GetActiveWindow(), owner_);
+}
+
+TEST_F(Dialogs, ADialogWithoutAFocusableControlTakesTheFocusItself) {
+  DialogTemplate bare = SampleDialog(WS_POPUP | WS_CAPTION | WS_VISIBLE);
+  bare.items = {{"STATIC", 100, "Searching...", WS_CHILD | WS_VISIBLE | SS_LEFT, 5, 5, 80, 8}};
+  platform::RegisterDialogTemplate("BARE", bare);
+  HWND dialog = CreateDialog(nullptr, "BARE", owner_, SampleProc);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(GetActiveWindow(), dialog);
+  EXPECT_EQ(GetFocus(), dialog);
+  SetActiveWindow(owner_);
+  SetActiveWindow(dialog);
+  EXPECT_EQ(GetFocus(), dialog) << "activated again";
+  Press(dialog, {"Esc"});
+  EXPECT_EQ(seen_.commands, std::vector<int>{IDCANCEL}) << "the dialog manager saw Esc";
+  DestroyWindow(dialog);
+}
+
 TEST_F(Dialogs, TabAndArrowsFollowTemplateOrderAndGroups) {
   HWND dialog = CreateDialogParam(nullptr, "SAMPLE", owner_, SampleProc, 0);
   ASSERT_NE(dialog, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -87,6 +88,60 @@ TEST_F(Focus, ClicksActivateAndReachOnlyEnabledWindows) {
   EXPECT_FALSE(platform::PostMouseClick(onButton, platform::MouseAction::Click));
   EXPECT_FALSE(platform::PostMouseClick({350, 300}, platform::MouseAction::Click)) << "nothing there";
   (void)other;
+}
+
+LRESULT mouseActivateAnswer = 0;
+LRESULT CALLBACK AnsweringParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_MOUSEACTIVATE) return mouseActivateAnswer;
+  return usertest::RecordingProc(window, message, wParam, lParam);
+}
+
+TEST_F(Focus, APressOnAChildActivatesAsItsParentAnswersMouseActivate) {
+  struct Case {
+    LRESULT answer;
+    bool activates, arrives;
+  } cases[] = {
+      {0, true, true},  // the parent leaves it to the child's default
+      {MA_ACTIVATE, true, true},
+      {MA_ACTIVATEANDEAT, true, false},
+      {MA_NOACTIVATE, false, true},
+      {MA_NOACTIVATEANDEAT, false, false},
+  };
+  for (const Case& c : cases) {
+    HWND main = Make("main", WS_OVERLAPPED | WS_VISIBLE, nullptr, 0, {0, 0, 300, 200});
+    HWND field = Make("field", WS_CHILD | WS_VISIBLE, main, 1, {10, 10, 60, 30});
+    SubclassWindow(main, AnsweringParentProc);
+    HWND other = Make("other", WS_OVERLAPPED | WS_VISIBLE, nullptr, 0, {400, 0, 500, 100});
+    mouseActivateAnswer = c.answer;
+    RECT rect;
+    GetWindowRect(field, &rect);
+    Log().clear();
+    EXPECT_TRUE(platform::PostMouseClick({rect.left + 5, rect.top + 5}, platform::MouseAction::Click));
+    usertest::PumpMessages();
+    EXPECT_EQ(GetActiveWindow(), c.activates ? main : other) << c.answer;
+    EXPECT_EQ(std::count(Log().begin(), Log().end(), "field:LBUTTONDOWN"), c.arrives ? 1 : 0) << c.answer;
+    DestroyWindow(other);
+    DestroyWindow(main);
+  }
+}
+
+TEST_F(Focus, AClickAimedAtAWindowByTitleReachesItUnderAnotherAndActivatesIt) {
+  // The output window covers the main window; the script clicks the main window's button.
+  HWND main = Make("main", WS_OVERLAPPED | WS_VISIBLE, nullptr, 0, {0, 0, 300, 200});
+  HWND button = Make("button", WS_CHILD | WS_VISIBLE, main, 1, {10, 10, 60, 30});
+  HWND output = Make("output", WS_OVERLAPPED | WS_VISIBLE, nullptr, 0, {0, 0, 300, 200});
+  usertest::PumpMessages();
+  ASSERT_EQ(GetActiveWindow(), output);
+  Log().clear();
+  EXPECT_EQ(RunScript("click main 20 15\n"), 0);
+  EXPECT_EQ(GetActiveWindow(), main);
+  EXPECT_EQ(std::count(Log().begin(), Log().end(), "button:LBUTTONDOWN"), 1);
+  EXPECT_EQ(std::count(Log().begin(), Log().end(), "output:LBUTTONDOWN"), 0);
+  RECT outside;
+  GetWindowRect(main, &outside);
+  EXPECT_FALSE(platform::PostMouseClick({outside.right + 5, 5}, platform::MouseAction::Click, main))
+      << "a point beside the named window is not in it";
+  (void)button;
 }
 
 bool busy = false;
