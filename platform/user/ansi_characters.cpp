@@ -48,12 +48,6 @@ std::size_t CharacterBoundary(std::string_view text, std::size_t at) {
   return Utf8PrefixLength(text.data(), text.size(), at);
 }
 
-std::size_t CharacterCount(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t at = 0; at < text.size(); at = NextCharacter(text, at)) ++count;
-  return count;
-}
-
 std::string TypedCharacter::Take(unsigned char byte) {
   if (!Utf8Page()) return std::string(1, static_cast<char>(byte));
   if (IsContinuation(byte)) {

@@ -20,8 +20,6 @@ std::size_t NextCharacter(std::string_view text, std::size_t at);
 std::size_t PreviousCharacter(std::string_view text, std::size_t at);
 // The last boundary at or before AT; the size of TEXT when AT is beyond its end.
 std::size_t CharacterBoundary(std::string_view text, std::size_t at);
-// The number of characters in TEXT.
-std::size_t CharacterCount(std::string_view text);
 
 // Puts typed characters together from the bytes that arrive one WM_CHAR each. In the UTF-8 code
 // page the bytes of a sequence are held until it is complete; a stray continuation byte, a byte

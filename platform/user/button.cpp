@@ -201,7 +201,9 @@ void Clicked(HWND handle) {
   NotifyParent(handle, BN_CLICKED);
 }
 
-LRESULT CALLBACK ButtonProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+}  // namespace
+
+LRESULT CALLBACK ButtonWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* window = FindWindowObject(handle);
   if (!window) return 0;
   ButtonState& state = ControlStateOf<ButtonState>(handle);
@@ -309,12 +311,6 @@ LRESULT CALLBACK ButtonProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
     default:
       return DefWindowProc(handle, message, wParam, lParam);
   }
-}
-
-}  // namespace
-
-LRESULT CALLBACK ButtonWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ButtonProc(handle, message, wParam, lParam);
 }
 
 void ClickButton(HWND button) {
