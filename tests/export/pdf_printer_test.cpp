@@ -2,27 +2,14 @@
 // output failures.
 #include <gmock/gmock.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 
 #include "export/print_list.h"
+#include "tests/export/pdf_text.h"
 #include "tests/export/print_fixture.h"
 
 namespace printtest {
 namespace {
-
-// The standard output of COMMAND.
-std::string Output(const std::string& command) {
-  std::string text;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return text;
-  std::array<char, 4096> buffer;
-  std::size_t got;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) text.append(buffer.data(), got);
-  pclose(pipe);
-  return text;
-}
 
 class PdfPrinterTest : public PrintTest {
  protected:
@@ -43,9 +30,9 @@ TEST_F(PdfPrinterTest, TheListBecomesAPdfOfTwoPages) {
   PrintList();
   EXPECT_THAT(Texts(), ::testing::ElementsAre("O.K. to print 2 pages?"));
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  EXPECT_THAT(Output("pdfinfo '" + pdf + "'"), ::testing::ContainsRegex("Pages: +2\n"));
-  std::string page1 = Output("pdftotext -layout -f 1 -l 1 '" + pdf + "' -");
-  std::string page2 = Output("pdftotext -layout -f 2 -l 2 '" + pdf + "' -");
+  EXPECT_EQ(pdftext::PageCount(pdf), 2);
+  std::string page1 = pdftext::PageText(pdf, 1);
+  std::string page2 = pdftext::PageText(pdf, 2);
   EXPECT_THAT(page1, ::testing::HasSubstr("100 files found. Search time:"));
   EXPECT_THAT(page1, ::testing::HasSubstr("line 56\n"));
   EXPECT_THAT(page1, ::testing::Not(::testing::HasSubstr("line 57\n")));

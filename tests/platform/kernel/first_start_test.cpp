@@ -109,6 +109,29 @@ TEST_F(FirstStartTest, SaysWhichWindowsDirectoryItCannotUse) {
   std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
 }
 
+// The PDF printer is always installed and the default; the PostScript printer only when lp is on
+// the PATH. A folder on the PATH whose "lp" is not an executable file does not count.
+TEST_F(FirstStartTest, InstallsThePostScriptPrinterOnlyWithLp) {
+  const std::string withLp = root_.write("with/lp", "#!/bin/sh\n").parent_path().string();
+  std::filesystem::permissions(withLp + "/lp", std::filesystem::perms::owner_all);
+  const std::string plainLp = root_.write("plain/lp", "").parent_path().string();
+  const struct {
+    std::string path;
+    bool postScript;
+  } cases[] = {{withLp, true}, {plainLp + ":" + withLp, true}, {plainLp, false},
+               {(root_.path() / "none").string(), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    ScopedEnv path("PATH", c.path);
+    const std::string ini = platform::DefaultWinIni();
+    EXPECT_NE(ini.find("\ndevice=PDF Printer,PDF,FILE:\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("\nPDF Printer=PDF,FILE:,15,45\n"), std::string::npos) << ini;
+    for (const char* line : {"\nPostScript Printer=PSCRIPT,CUPS:\n",
+                             "\nPostScript Printer=PSCRIPT,CUPS:,15,45\n"})
+      EXPECT_EQ(ini.find(line) != std::string::npos, c.postScript) << line << ini;
+  }
+}
+
 TEST(IntlFromConventions, TranslatesLocalePictures) {
   struct Case {
     platform::LocaleConventions conventions;

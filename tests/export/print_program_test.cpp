@@ -1,0 +1,67 @@
+// Printing through the File menu of the built program, as a user does it with keys: a search,
+// Ctrl+Tab back to the main window, Alt+F and P, the page question answered with Enter. The
+// first-start WIN.INI makes the PDF printer the default, and the PDF lands in the documents
+// folder under the document's name; poppler reads it back.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "tests/app/program_run.h"
+#include "tests/export/pdf_text.h"
+
+namespace {
+
+const char kQuestionBox[] = "\"caption\": \"Trawler\", \"text\": \"O.K. to print 1 pages?\"";
+
+class PrintProgramTest : public ::testing::Test {
+ protected:
+  PrintProgramTest() {
+    drive_.write("NOTES.TXT", "notes");
+    drive_.write("DOCS/README.TXT", "read me");
+    drive_.write("DOCS/PICTURE.PNG", "png");
+  }
+
+  // The script up to the page question: the search, the main window, the File menu's Print.
+  std::string ToTheQuestion() const {
+    return "type *.txt\nkey Enter\nwait\nkey Ctrl+Tab\nkey Alt+F\nkey P\ndump " + Path("ask.json") +
+           "\n";
+  }
+  std::string Path(const std::string& name) const { return (windir_.path() / name).string(); }
+  std::string Pdf() const { return (documents_.path() / "TRAWL file list.pdf").string(); }
+
+  trawltest::TempDir windir_, drive_, documents_;
+  trawltest::ScopedEnv documentsFolder_{"XDG_DOCUMENTS_DIR", documents_.path().string()};
+};
+
+TEST_F(PrintProgramTest, TheMenuPrintsTheListToAPdfInTheDocumentsFolder) {
+  ASSERT_TRUE(std::filesystem::exists(shelltest::ProgramPath())) << "build the trawler target";
+  ASSERT_EQ(shelltest::RunProgram(windir_, drive_,
+                                  ToTheQuestion() + "key Enter\nwait\ndump " + Path("after.json") +
+                                      "\n"),
+            0);
+  EXPECT_THAT(windir_.read("ask.json"), ::testing::HasSubstr(kQuestionBox));
+
+  // Afterwards the abort dialog is gone and the main window takes input again, with the focus.
+  const std::string after = windir_.read("after.json");
+  EXPECT_THAT(after, ::testing::Not(::testing::HasSubstr("Press ESC to cancel")));
+  const std::string main =
+      shelltest::WindowLine(after, "TRAWLClass", "Trawler Version 3.0a for Windows");
+  EXPECT_THAT(main, ::testing::HasSubstr("\"enabled\": true"));
+
+  ASSERT_EQ(pdftext::PageCount(Pdf()), 1) << Pdf();
+  const std::string text = pdftext::PageText(Pdf(), 1);
+  // The summary, one empty row, the list from its header on.
+  EXPECT_THAT(text, ::testing::ContainsRegex("^2 files found\\. Search time: [0-9:]+\n\nStart time: "));
+  for (const char* line : {"\nSearch pattern: *.TXT\n", "\nC:\\\n     NOTES.TXT ",
+                           "\nC:\\DOCS\n     README.TXT "})
+    EXPECT_THAT(text, ::testing::HasSubstr(line));
+}
+
+// No to the question prints nothing; the program goes on as before.
+TEST_F(PrintProgramTest, NoToTheQuestionLeavesNoFile) {
+  ASSERT_EQ(shelltest::RunProgram(windir_, drive_, ToTheQuestion() + "key N\nwait\n"), 0);
+  EXPECT_THAT(windir_.read("ask.json"), ::testing::HasSubstr(kQuestionBox));
+  EXPECT_TRUE(std::filesystem::is_empty(documents_.path()));
+}
+
+}  // namespace
