@@ -13,7 +13,6 @@
 namespace {
 
 enum {
-  LineSize = LineTextMax + 1,                   // a stored line and its terminator
   PathSize = 2 * LineSize + 4,                  // a heading path, a name and two quotes
   QuotedSize = 2 * PathSize + 3,                // a path with every quote doubled, in quotes
   FilterSize = 256,

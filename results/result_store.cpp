@@ -13,7 +13,7 @@ DWORD lineCount;
 namespace {
 
 // Offsets of a record's fields.
-enum { PreviousField = 0, LengthField = 2, KindField = 3, TextField = 4 };
+enum { PreviousField = 0, LengthField = 2, KindField = 4, TextField = 5 };
 
 void ShowAllocationError() { MessageBox(outputWindow, "Memory Allocation Error", NULL, MB_OK); }
 
@@ -58,15 +58,18 @@ void UndoRoom(bool addedBlock, WORD oldSize) {
   }
 }
 
-// The little-endian value of WIDTH bytes (1 or 2) at OFFSET of block INDEX: a record's length or
-// previous field. -1 when the block cannot be locked.
-long ReadRecordField(WORD index, WORD offset, int width) {
+// The little-endian 16-bit field at BYTES + OFFSET.
+WORD FieldAt(const BYTE* bytes, WORD offset) { return MAKEWORD(bytes[offset], bytes[offset + 1]); }
+
+// The 16-bit field at OFFSET of block INDEX: a record's length or previous field. -1 when the
+// block cannot be locked.
+long ReadRecordField(WORD index, WORD offset) {
   const BYTE* bytes = (const BYTE*)GlobalLock(storeBlocks[index].handle);
   if (bytes == NULL) {
     ShowAllocationError();
     return -1;
   }
-  long value = width == 2 ? MAKEWORD(bytes[offset], bytes[offset + 1]) : bytes[offset];
+  long value = FieldAt(bytes, offset);
   GlobalUnlock(storeBlocks[index].handle);
   return value;
 }
@@ -85,9 +88,8 @@ void EmptyStore() {
 }  // namespace
 
 int AppendLine(LPCSTR text, WORD kind) {
-  char kept[LineTextMax + 1];
-  lstrcpyn(kept, text, sizeof kept);
-  WORD length = (WORD)lstrlen(kept);
+  const size_t textLength = std::strlen(text);
+  WORD length = (WORD)(textLength < LineTextMax ? textLength : LineTextMax);
   WORD need = (WORD)(length + RecordOverhead);
 
   if (GlobalCompact(0) < StoreReserve) return 1;
@@ -113,13 +115,15 @@ int AppendLine(LPCSTR text, WORD kind) {
   WORD previous = block.lastOffset;
   WORD offset = 0;
   if (previous != NoRecord) {
-    offset = (WORD)(previous + bytes[previous + LengthField] + RecordOverhead);
+    offset = (WORD)(previous + FieldAt(bytes, (WORD)(previous + LengthField)) + RecordOverhead);
   }
   bytes[offset + PreviousField] = LOBYTE(previous);
   bytes[offset + PreviousField + 1] = HIBYTE(previous);
-  bytes[offset + LengthField] = (BYTE)length;
+  bytes[offset + LengthField] = LOBYTE(length);
+  bytes[offset + LengthField + 1] = HIBYTE(length);
   bytes[offset + KindField] = (BYTE)kind;
-  std::memcpy(bytes + offset + TextField, kept, length + 1);
+  std::memcpy(bytes + offset + TextField, text, length);
+  bytes[offset + TextField + length] = '\0';
   block.lastOffset = offset;
   GlobalUnlock(block.handle);
   ++lineCount;
@@ -141,7 +145,7 @@ LineCursor NextLine(LineCursor cursor) {
   WORD offset = CursorOffset(cursor);
   if (blockCount == 0 || index >= blockCount) return NoLine;
   if (offset < storeBlocks[index].lastOffset) {
-    long length = ReadRecordField(index, (WORD)(offset + LengthField), 1);
+    long length = ReadRecordField(index, (WORD)(offset + LengthField));
     if (length < 0) return NoLine;
     return MakeLineCursor(index, (WORD)(offset + length + RecordOverhead));
   }
@@ -161,7 +165,7 @@ LineCursor PrevLine(LineCursor cursor) {
     if (index == 0) return NoLine;
     return MakeLineCursor((WORD)(index - 1), storeBlocks[index - 1].lastOffset);
   }
-  long previous = ReadRecordField(index, (WORD)(offset + PreviousField), 2);
+  long previous = ReadRecordField(index, (WORD)(offset + PreviousField));
   if (previous < 0) return NoLine;
   return MakeLineCursor(index, (WORD)previous);
 }
@@ -177,7 +181,7 @@ int ReadLine(LPSTR dest, LPWORD lengthOut, LPWORD kindOut, LineCursor cursor) {
     ShowAllocationError();
     return 1;
   }
-  BYTE length = bytes[offset + LengthField];
+  WORD length = FieldAt(bytes, (WORD)(offset + LengthField));
   std::memcpy(dest, bytes + offset + TextField, length + 1);
   if (lengthOut) *lengthOut = length;
   if (kindOut) *kindOut = bytes[offset + KindField];

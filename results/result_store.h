@@ -6,12 +6,14 @@
 //
 //   offset 0   2 bytes  previous  offset of the line before it in the same block, 0xFFFF in the
 //                                 first line of a block (little-endian)
-//          2   1 byte   length    number of text characters, without the terminator
-//          3   1 byte   kind      the LineKind
-//          4   length   text      OEM characters
-//   4+length   1 byte   NUL
+//          2   2 bytes  length    number of text characters, without the terminator
+//                                 (little-endian, at most LineTextMax)
+//          4   1 byte   kind      the LineKind
+//          5   length   text      OEM characters
+//   5+length   1 byte   NUL
 //
-// so a record takes length + 5 bytes, and records follow each other without gaps from offset 0.
+// so a record takes length + 6 bytes, and records follow each other without gaps from offset 0.
+// A line that does not fit in the rest of the last block starts a new block.
 // A block's size always equals the bytes its records use. A LineCursor names one line as one
 // 32-bit value: the block index in the high word, the record's offset in the low word.
 //
@@ -44,10 +46,13 @@ enum {
   MaxBlocks = 500,               // entries of the block table
   MaxBlockSize = 65535,          // bytes a block may hold
   StoreReserve = 131072,         // the largest free block an append needs to find
-  RecordOverhead = 5,            // previous, length, kind and the terminator
-  LineTextMax = 255,             // characters a record holds
+  RecordOverhead = 6,            // previous, length, kind and the terminator
+  LineTextMax = 4095,            // characters a record holds: a line as long as a host path
   NoRecord = 0xFFFF,             // lastOffset of a block without records; previous of a first line
 };
+
+// Bytes of a buffer that holds any stored line with its terminator.
+enum { LineSize = LineTextMax + 1 };
 
 // One entry of the block table.
 struct StoreBlock {
@@ -60,8 +65,8 @@ extern StoreBlock storeBlocks[MaxBlocks];  // the first blockCount entries are i
 extern WORD blockCount;                    // entries in use; only the last receives new lines
 extern DWORD lineCount;                    // lines appended since the store was last emptied
 
-// Appends TEXT (NUL-terminated, OEM; a longer text is cut to 255 characters, the most a record
-// holds) as a line of KIND. Returns 0 when appended; 1 when refused, silently, because the
+// Appends TEXT (NUL-terminated, OEM; a longer text is cut to LineTextMax characters, the most a
+// record holds) as a line of KIND. Returns 0 when appended; 1 when refused, silently, because the
 // largest free block is below 128 KB, the 500 blocks are used up or memory cannot be had. When a
 // block cannot be locked it shows "Memory Allocation Error" and refuses. A refusal adds nothing.
 int AppendLine(LPCSTR text, WORD kind);
@@ -89,7 +94,7 @@ LineCursor NextLine(LineCursor cursor);
 // be locked. A cursor whose block index is blockCount or above gives the last line of the store.
 LineCursor PrevLine(LineCursor cursor);
 
-// Copies the text of the line at CURSOR with its NUL into DEST (which must hold 256 bytes); stores
+// Copies the text of the line at CURSOR with its NUL into DEST (which must hold LineSize bytes); stores
 // its length in *LENGTH_OUT and its kind in *KIND_OUT when they are given. Returns 0 when copied;
 // 1 when the store is empty (no message) or the block cannot be locked ("Memory Allocation Error"
 // is shown). CURSOR must name a line reached by the rules above.

@@ -1,6 +1,8 @@
 // WalkDirectory and the counters and message pump it keeps going.
 #include "search/directory_walk.h"
 
+#include <string>
+
 #include "archive/archive_dispatch.h"
 #include "archive/archive_formats.h"
 #include "archive/archive_reader.h"
@@ -29,7 +31,7 @@ constexpr unsigned SubdirectoryPassMask =
 
 // Shows DIRECTORY_TEXT (OEM) in the progress dialog's lower line.
 void ShowDirectoryInProgress(LPCSTR directoryText) {
-  char shown[DirectoryTextSize];
+  static char shown[DirectoryTextSize];  // off the stack: the walk calls this at every level
   OemToAnsi(directoryText, shown);
   SetDlgItemText(progressDialog, IDC_PROGRESS_BOTTOM_LINE, shown);
 }
@@ -154,9 +156,12 @@ void PumpSearchMessages() {
 WORD WalkDirectory(LPCSTR path) {
   ShowElapsedTime();
   if (_chdir(path) != 0) return WalkContinue;
-  char directoryText[DirectoryTextSize];
-  const bool known = _getcwd(directoryText, sizeof directoryText) != nullptr;
-  if (!known) lstrcpy(directoryText, UnknownDirectoryText);
+  // Read into one shared buffer, kept per level only as long as it is: the walk recurses once
+  // per level, and a full-size buffer in every frame would cost 4 KB of stack a level.
+  static char current[DirectoryTextSize];
+  const bool known = _getcwd(current, sizeof current) != nullptr;
+  const std::string text = known ? current : UnknownDirectoryText;
+  const LPCSTR directoryText = text.c_str();
   ShowNextAnimationFrame();
   ShowDirectoryInProgress(directoryText);
 

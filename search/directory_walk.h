@@ -11,8 +11,9 @@
 
 #include "common/globals.h"
 
-// The longest directory text of the walk, with its terminator: a full DOS path.
-enum { DirectoryTextSize = DOS_MAX_PATH + 1 };
+// The longest directory text of the walk, with its terminator: a full DOS path of either name
+// mode.
+enum { DirectoryTextSize = DOS_PATH_BUFFER };
 
 extern LONG searchStartTime;    // calendar seconds at which the running search started
 extern LONG lastShownTime;      // calendar seconds of the latest elapsed-time refresh
@@ -25,9 +26,12 @@ extern const char UnknownDirectoryText[];
 // Walks the directory PATH (OEM): a drive's starting directory ("C:\", "C:\DOCS") from the search
 // run, or the bare name of a subdirectory of the current directory when the walk calls itself.
 // Leaves the current directory inside the walked tree; the caller restores it. Returns
-// WalkContinue when the tree is done or PATH cannot be entered (skipped without a word),
+// WalkContinue when the tree is done or PATH cannot be entered (skipped without a word, as a
+// directory whose full path is longer than DosMaxPath() is),
 // WalkAbort when the user cancelled, the store refused a line or an archive error ended the
 // search, WalkStop when a file or member was listed with stopAtFirstFile on.
+// Each level keeps only its find block and its directory text (on the heap) on the stack, so a
+// tree as deep as a DOS path allows (over 2,000 levels) is walked in well under a megabyte.
 WORD WalkDirectory(LPCSTR path);
 
 // Takes every message waiting for the program, offers each to the progress dialog's dialog

@@ -67,6 +67,8 @@ int ColumnWidth(LPCSTR text, int minimum) {
 
 }  // namespace
 
+int ResultLineLimit() { return DosUsesLongNames() ? int{ResultLineMax} : int{ShortResultLineMax}; }
+
 int WriteFileLine(LPCSTR name, DWORD size, WORD month, WORD day, WORD year, WORD hours,
                   WORD minutes, WORD seconds, LPCSTR suffix) {
   char component[ResultLineMax + 1];
@@ -84,25 +86,37 @@ int WriteFileLine(LPCSTR name, DWORD size, WORD month, WORD day, WORD year, WORD
   char timeText[64];
   FormatListTime(timeText, hours, minutes, seconds);
 
+  const int limit = ResultLineLimit();
   int columns = 5 + 1 + ColumnWidth(sizeText, 10) + 1 + ColumnWidth(dateText, 14) + 1 +
                 ColumnWidth(timeText, 10) + lstrlen(suffix);
   char shown[ResultLineMax + 1];
-  WriteShownName(component, ResultLineMax - columns, shown);
+  WriteShownName(component, limit - columns, shown);
 
-  char line[1024];
-  wsprintf(line, "     %-12s %10s %14s %10s%s", shown, sizeText, dateText, timeText, suffix);
-  line[ResultLineMax] = '\0';
+  // The name may be longer than wsprintf's 1,024 characters: it is placed by hand, the short
+  // columns after it by wsprintf.
+  char line[ResultLineMax + 1024];
+  lstrcpy(line, "     ");
+  lstrcpy(line + 5, shown);
+  int at = lstrlen(line);
+  while (at < 5 + 12) line[at++] = ' ';
+  wsprintf(line + at, " %10s %14s %10s%s", sizeText, dateText, timeText, suffix);
+  line[limit] = '\0';
   return AppendResultLine(line, File) ? 1 : 0;
 }
 
 void FormatArchiveHeading(LPSTR out, LPCSTR dirText, LPCSTR archiveName, LPCSTR directory) {
-  // "(" and the archive name, then room for the separator, the directory and ")".
-  char head[1024];
-  wsprintf(head, "%s(%s", dirText, archiveName);
-  lstrcpyn(out, head, ResultLineMax);  // leaves room for ")"
+  // DIR_TEXT, "(" and the archive name, leaving room for ")"; then room for the separator and
+  // the directory.
+  const int limit = ResultLineLimit();
+  lstrcpyn(out, dirText, limit);
   int length = lstrlen(out);
+  if (length < limit - 1) {
+    out[length++] = '(';
+    lstrcpyn(out + length, archiveName, limit - length);
+    length = lstrlen(out);
+  }
   int directoryLength = lstrlen(directory);
-  int room = ResultLineMax - length - 2;  // the separator and ")"
+  int room = limit - length - 2;  // the separator and ")"
   if (directoryLength > 0 && room > 0) {
     LPSTR to = out + length;
     *to++ = directory[directoryLength - 1];

@@ -14,18 +14,28 @@
 // "say ""hi"".txt"), so that the first word of the line is always the whole name; any other name
 // is written as it is. docs/result-lines.md describes the rule for the readers of the list.
 //
-// No line is ever longer than ResultLineMax characters: when a long name would push the line past
-// it, the name is cut (a quoted name keeps its closing quote), never the columns.
+// No line is ever longer than ResultLineLimit() characters: 255 with short names, as the classic
+// list, and with long names the store's 4,095, enough for any host path. When a long name would
+// push the line past it, the name is cut (a quoted name keeps its closing quote), never the
+// columns.
 #ifndef TRAWL_SEARCH_RESULT_LINES_H
 #define TRAWL_SEARCH_RESULT_LINES_H
 
 #include "platform/win16.h"
+#include "results/result_store.h"
 
-// The longest line the result store holds, in characters.
-enum { ResultLineMax = 255 };
+// The longest line of either name mode, in characters: the most the result store holds. Buffers
+// for a line take ResultLineMax + 1 bytes.
+enum { ResultLineMax = LineTextMax };
+// The longest line with short names.
+enum { ShortResultLineMax = 255 };
 // Size of a reader's last-member-directory buffer (WriteMemberDirHeading): room for the
-// directory part of any member path an archive can store, with its terminator.
-enum { MemberDirBufferSize = 256 };
+// directory part of any member path a line can show, with its terminator.
+enum { MemberDirBufferSize = ResultLineMax + 1 };
+
+// The longest line of the current name mode: ResultLineMax with long names, ShortResultLineMax
+// with short names.
+int ResultLineLimit();
 
 // Appends the File line of one file or archive member. NAME is OEM text and may carry a directory
 // part ('/' or '\' separated); only its last component is shown. SIZE is the size in bytes;
@@ -42,7 +52,8 @@ int WriteFileLine(LPCSTR name, DWORD size, WORD month, WORD day, WORD year, WORD
 // equals LAST_MEMBER_DIR (exact comparison), so members of one directory share one heading.
 // LAST_MEMBER_DIR is the reader's buffer of MemberDirBufferSize bytes, empty when the archive
 // starts; it receives the directory part. A directory part too long for the line is cut in the
-// line (and with short names to 65 characters, as a DOS path allows) but compared whole.
+// line (and with short names to 65 characters, as a DOS path allows) but compared whole, up to
+// MemberDirBufferSize - 1 characters.
 // Returns 0 when no line was needed or the line was stored, 1 when the store refused it.
 int WriteMemberDirHeading(LPCSTR dirText, LPCSTR archiveName, LPCSTR memberPath,
                           LPSTR lastMemberDir);
@@ -50,8 +61,8 @@ int WriteMemberDirHeading(LPCSTR dirText, LPCSTR archiveName, LPCSTR memberPath,
 // Writes into OUT, a buffer of ResultLineMax + 1 bytes, the text of an Archive line:
 // DIR_TEXT "(" ARCHIVE_NAME ")" when DIRECTORY is empty, else DIR_TEXT "(" ARCHIVE_NAME SEP
 // DIRECTORY ")" with SEP the last character of DIRECTORY (its separator). A text that would be
-// longer than ResultLineMax loses the end of DIRECTORY first, then of the archive name; the
-// closing ")" always stays.
+// longer than ResultLineLimit() loses the end of DIRECTORY first, then of the archive name, then
+// of DIR_TEXT; the closing ")" always stays.
 void FormatArchiveHeading(LPSTR out, LPCSTR dirText, LPCSTR archiveName, LPCSTR directory);
 
 // Reads the listed name of the File line LINE: after the leading spaces, either a word written in

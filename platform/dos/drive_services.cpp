@@ -109,3 +109,5 @@ unsigned _bios_equiplist(void) {
 }
 
 BOOL DosUsesLongNames(void) { return platform::Dos().longNames ? TRUE : FALSE; }
+
+int DosMaxPath(void) { return platform::Dos().longNames ? DOS_MAX_LONG_PATH : DOS_MAX_PATH; }

@@ -51,7 +51,7 @@ unsigned ErrorOfHost(int cause) {
 unsigned DosCreateUniqueFile(char* path) {
   if (path == nullptr) return kPathNotFound;
   const size_t folderLength = std::strlen(path);
-  if (folderLength + kUniqueNameLength > DOS_MAX_PATH) return kPathNotFound;
+  if (folderLength + kUniqueNameLength > static_cast<size_t>(DosMaxPath())) return kPathNotFound;
   platform::ResolvedPath folder;
   const int error = platform::ResolveDosPath(folderLength == 0 ? "." : path,
                                              platform::PathTarget::kDirectory, &folder);

@@ -55,7 +55,7 @@ bool HostToDosPath(const std::string& hostPath, std::string& dosPath) {
     directory = JoinHostPath(directory, hostName);
     start = end + 1;
   }
-  if (text.size() > DOS_MAX_PATH) return false;
+  if (text.size() > static_cast<size_t>(DosMaxPath())) return false;
   dosPath = text;
   return true;
 }

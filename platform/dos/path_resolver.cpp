@@ -14,9 +14,9 @@
 namespace platform {
 namespace {
 
-// Longer texts are refused before any work: no DOS path of at most DOS_MAX_PATH characters
-// needs them, even spelled with "." and ".." components.
-constexpr size_t kMaxPathText = 4 * DOS_MAX_PATH;
+// Longer texts are refused before any work: no DOS path the name mode accepts needs them, even
+// spelled with "." and ".." components.
+size_t MaxPathText() { return 4 * static_cast<size_t>(DosMaxPath()); }
 
 bool IsSeparator(char ch) { return ch == '\\' || ch == '/'; }
 
@@ -171,7 +171,7 @@ std::string ResolvedPath::DosText() const {
 }
 
 int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* resolved) {
-  if (dosPath.size() > kMaxPathText) return 3;
+  if (dosPath.size() > MaxPathText()) return 3;
   DosState& dos = Dos();
   int drive = static_cast<int>(dos.currentDrive);
   std::string_view rest = dosPath;
@@ -245,7 +245,7 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
     out.place.hostNames.push_back(hostName);
     out.place.hostPath = hostPath;
   }
-  if (out.DosText().size() > DOS_MAX_PATH) return 3;
+  if (out.DosText().size() > static_cast<size_t>(DosMaxPath())) return 3;
   *resolved = std::move(out);
   return 0;
 }

@@ -31,7 +31,7 @@ struct ResolvedPath {
 // must not be one of its own ancestors. Returns 0 and fills *RESOLVED, or a DOS error: 2 (the
 // last component of a kExisting path does not exist), 3 (path not found: a missing or non-directory
 // component, ".." above the root, a wildcard or control character in a name, a drive without a
-// medium, a full path longer than DOS_MAX_PATH), 5 (a directory on the way cannot be read) or 15
+// medium, a full path longer than DosMaxPath()), 5 (a directory on the way cannot be read) or 15
 // (no such drive).
 int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* resolved);
 

@@ -7,7 +7,8 @@
 // current drive where a routine says so.
 //
 // Drives map onto host directories (SYSTEM.INI [Drives], overridden by $TRAWLER_DRIVES; see
-// docs/dos.md). A DOS path longer than 200 characters is refused with "path not found".
+// docs/dos.md). A DOS path longer than DosMaxPath() characters (200 with short names, 4,095 with
+// long names) is refused with "path not found".
 //
 // DOS error codes returned by these routines:
 //   2  file not found      3  path not found      5  access denied
@@ -31,8 +32,14 @@
 // admitted by it as if the low byte carried the bit too.
 #define _A_MUSTHAVE(bits) ((unsigned)(bits) << 8)
 
-// The longest DOS path the layer accepts, in characters (without the terminator).
+// The longest DOS path the layer accepts with short names, in characters (without the
+// terminator), as DOS itself.
 #define DOS_MAX_PATH 200
+// The longest DOS path the layer accepts with long names: the host's limit (PATH_MAX less its
+// terminator).
+#define DOS_MAX_LONG_PATH 4095
+// Bytes of a buffer that holds any DOS path of either mode with its terminator.
+#define DOS_PATH_BUFFER (DOS_MAX_LONG_PATH + 1)
 
 // One enumeration of a directory, filled by _dos_findfirst and advanced by _dos_findnext.
 //
@@ -91,7 +98,7 @@ unsigned _unlink(const char* path);
 
 // Creates a new, empty file with a name that no entry of its folder has (function 5Ah). PATH
 // holds the folder, ending in a backslash ("C:\WINDOWS\", "\", or "" for the current
-// directory), in a buffer of at least DOS_MAX_PATH + 1 bytes; the file's name (eight hexadecimal
+// directory), in a buffer of at least DosMaxPath() + 1 bytes; the file's name (eight hexadecimal
 // digits) is appended to it. The file is closed again. Returns 0, 3 (path not found, or no room
 // for the name), 5 (access denied) or 15 (invalid drive); PATH is unchanged on failure.
 unsigned DosCreateUniqueFile(char* path);
@@ -117,6 +124,10 @@ unsigned _bios_equiplist(void);
 // TRUE when find hands out real host names (SYSTEM.INI [DOS] LongNames=Yes, the default), FALSE
 // when it hands out upper-case 8.3 aliases.
 BOOL DosUsesLongNames(void);
+
+// The longest DOS path the layer accepts in the current name mode: DOS_MAX_LONG_PATH with long
+// names, DOS_MAX_PATH with short names.
+int DosMaxPath(void);
 
 // The wildcard rule of find first, for any name: TRUE when NAME matches PATTERN, ignoring the
 // case of the letters a to z. Only the last path component of NAME counts (text up to a '/' or

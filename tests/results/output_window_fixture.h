@@ -75,7 +75,7 @@ class OutputWindowTest : public ShellTest {
 
   // The text of the first visible line, or "" when it cannot be read.
   static std::string TopLine() {
-    char text[256];
+    char text[LineSize];
     return ReadLine(text, nullptr, nullptr, viewTop) == 0 ? text : "";
   }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ class ResultStoreTest : public ::testing::Test {
     std::vector<std::string> lines;
     if (blockCount == 0) return lines;
     for (LineCursor at = MakeLineCursor(0, 0); at != NoLine; at = NextLine(at)) {
-      char text[256];
+      char text[LineSize];
       WORD length = 0xFFFF, kind = 0xFFFF;
       if (ReadLine(text, &length, &kind, at) != 0) break;
       EXPECT_EQ(length, std::string(text).size());
@@ -58,7 +59,7 @@ class ResultStoreTest : public ::testing::Test {
 };
 
 TEST_F(ResultStoreTest, EmptyStoreHasNoLinesAndReadsNothingSilently) {
-  char text[256];
+  char text[LineSize];
   EXPECT_EQ(NextLine(MakeLineCursor(0, 0)), NoLine);
   EXPECT_EQ(PrevLine(MakeLineCursor(0, 0)), NoLine);
   EXPECT_EQ(PrevLine(MakeLineCursor(7, 0)), NoLine);
@@ -72,62 +73,77 @@ TEST_F(ResultStoreTest, RecordsArePackedAsDocumentedAndWalkBothWays) {
   ASSERT_EQ(AppendLine("     A.TXT", File), 0);
   EXPECT_EQ(lineCount, 3u);
   EXPECT_EQ(blockCount, 1);
-  // 7 + 5, 0 + 5, 10 + 5 bytes, one after the other; the block is exactly that big.
-  EXPECT_EQ(storeBlocks[0].size, 32);
-  EXPECT_EQ(storeBlocks[0].lastOffset, 17);
-  EXPECT_EQ(GlobalSize(storeBlocks[0].handle), 32u);
+  // 7 + 6, 0 + 6, 10 + 6 bytes, one after the other; the block is exactly that big.
+  EXPECT_EQ(storeBlocks[0].size, 35);
+  EXPECT_EQ(storeBlocks[0].lastOffset, 19);
+  EXPECT_EQ(GlobalSize(storeBlocks[0].handle), 35u);
   const BYTE* bytes = (const BYTE*)GlobalLock(storeBlocks[0].handle);
   ASSERT_NE(bytes, nullptr);
-  const BYTE expected[] = {0xFF, 0xFF, 7, 2, 'C', ':', '\\', 'D', 'O', 'C', 'S', 0,
-                           0x00, 0x00, 0, 0, 0,
-                           0x0C, 0x00, 10, 1};
+  const BYTE expected[] = {0xFF, 0xFF, 7, 0, 2, 'C', ':', '\\', 'D', 'O', 'C', 'S', 0,
+                           0x00, 0x00, 0, 0, 0, 0,
+                           0x0D, 0x00, 10, 0, 1};
   for (size_t i = 0; i < sizeof expected; ++i) EXPECT_EQ(bytes[i], expected[i]) << "byte " << i;
-  EXPECT_EQ(bytes[31], 0);
+  EXPECT_EQ(bytes[34], 0);
   GlobalUnlock(storeBlocks[0].handle);
 
   std::vector<LineCursor> cursors;
   EXPECT_EQ(ReadForwards(&cursors),
             (std::vector<std::string>{"2:C:\\DOCS", "0:", "1:     A.TXT"}));
-  EXPECT_EQ(cursors, (std::vector<LineCursor>{0, 12, 17}));
-  EXPECT_EQ(PrevLine(17), 12u);
-  EXPECT_EQ(PrevLine(12), 0u);
+  EXPECT_EQ(cursors, (std::vector<LineCursor>{0, 13, 19}));
+  EXPECT_EQ(PrevLine(19), 13u);
+  EXPECT_EQ(PrevLine(13), 0u);
   EXPECT_EQ(PrevLine(0), NoLine);
-  EXPECT_EQ(PrevLine(MakeLineCursor(1, 0)), 17u);  // beyond the blocks: the last line
-  EXPECT_EQ(PrevLine(MakeLineCursor(400, 9)), 17u);
+  EXPECT_EQ(PrevLine(MakeLineCursor(1, 0)), 19u);  // beyond the blocks: the last line
+  EXPECT_EQ(PrevLine(MakeLineCursor(400, 9)), 19u);
 }
 
-TEST_F(ResultStoreTest, TextLongerThanARecordHoldsIsCutTo255) {
-  ASSERT_EQ(AppendLine(std::string(300, 'x').c_str(), Info), 0);
-  char text[256];
-  WORD length = 0;
-  ASSERT_EQ(ReadLine(text, &length, NULL, 0), 0);
-  EXPECT_EQ(length, 255);
-  EXPECT_EQ(std::string(text), std::string(255, 'x'));
+// Lengths on both sides of the old one-byte limit are kept whole (the length field's high byte
+// counts), up to 4,095; a longer text is cut there.
+TEST_F(ResultStoreTest, LinesUpTo4095CharactersAreKeptWholeAndLongerOnesCut) {
+  const struct {
+    size_t given, kept;
+  } cases[] = {{255, 255}, {256, 256}, {4095, 4095}, {4096, 4095}, {10000, 4095}};
+  for (const auto& c : cases) {
+    ClearStore();
+    std::string given;
+    for (size_t i = 0; i < c.given; ++i) given += static_cast<char>('a' + i % 26);
+    ASSERT_EQ(AppendLine(given.c_str(), File), 0);
+    ASSERT_EQ(AppendLine("next", Info), 0);  // found only by a correct length field
+    char text[LineSize + 8];
+    std::memset(text, '#', sizeof text);
+    WORD length = 0;
+    ASSERT_EQ(ReadLine(text, &length, NULL, 0), 0);
+    EXPECT_EQ(length, c.kept) << c.given;
+    EXPECT_EQ(std::string(text), given.substr(0, c.kept)) << c.given;
+    EXPECT_EQ(text[c.kept + 1], '#') << "read past the line, " << c.given;
+    EXPECT_EQ(ReadForwards().back(), "0:next") << c.given;
+    EXPECT_EQ(storeBlocks[0].size, c.kept + 6 + 4 + 6) << c.given;
+  }
 }
 
-// 252 records of 255 characters (260 bytes) fill 65,520 bytes of a block; a record of 15 bytes
-// still fits (65,535 exactly), the next one starts block 1.
+// 15 records of 4,095 characters (4,101 bytes) fill 61,515 bytes of a block; a record of 4,020
+// bytes still fits (65,535 exactly), the next one starts block 1.
 TEST_F(ResultStoreTest, ARecordThatWouldOverfillItsBlockStartsTheNext) {
-  std::string text(255, 'a');
-  for (int i = 0; i < 252; ++i) ASSERT_EQ(AppendLine(text.c_str(), File), 0);
-  ASSERT_EQ(AppendLine("0123456789", File), 0);
+  std::string text(4095, 'a');
+  for (int i = 0; i < 15; ++i) ASSERT_EQ(AppendLine(text.c_str(), File), 0);
+  ASSERT_EQ(AppendLine(std::string(4014, 'z').c_str(), File), 0);
   EXPECT_EQ(blockCount, 1);
   EXPECT_EQ(storeBlocks[0].size, 65535);
   ASSERT_EQ(AppendLine("x", File), 0);
   ASSERT_EQ(AppendLine("after", Info), 0);
   EXPECT_EQ(blockCount, 2);
-  EXPECT_EQ(storeBlocks[1].size, 6 + 10);
-  EXPECT_EQ(lineCount, 255u);
+  EXPECT_EQ(storeBlocks[1].size, 7 + 11);
+  EXPECT_EQ(lineCount, 18u);
 
-  LineCursor lastOfFirst = MakeLineCursor(0, 65520);
-  EXPECT_EQ(storeBlocks[0].lastOffset, 65520);
-  EXPECT_EQ(NextLine(MakeLineCursor(0, 65260)), lastOfFirst);
+  LineCursor lastOfFirst = MakeLineCursor(0, 61515);
+  EXPECT_EQ(storeBlocks[0].lastOffset, 61515);
+  EXPECT_EQ(NextLine(MakeLineCursor(0, 61515 - 4101)), lastOfFirst);
   EXPECT_EQ(NextLine(lastOfFirst), MakeLineCursor(1, 0));
   EXPECT_EQ(PrevLine(MakeLineCursor(1, 0)), lastOfFirst);
-  EXPECT_EQ(PrevLine(lastOfFirst), MakeLineCursor(0, 65260));
-  EXPECT_EQ(PrevLine(MakeLineCursor(1, 6)), MakeLineCursor(1, 0));
-  EXPECT_EQ(PrevLine(MakeLineCursor(2, 0)), MakeLineCursor(1, 6));
-  EXPECT_EQ(NextLine(MakeLineCursor(1, 6)), NoLine);
+  EXPECT_EQ(PrevLine(lastOfFirst), MakeLineCursor(0, 61515 - 4101));
+  EXPECT_EQ(PrevLine(MakeLineCursor(1, 7)), MakeLineCursor(1, 0));
+  EXPECT_EQ(PrevLine(MakeLineCursor(2, 0)), MakeLineCursor(1, 7));
+  EXPECT_EQ(NextLine(MakeLineCursor(1, 7)), NoLine);
   // The first record of the new block names no previous line.
   const BYTE* bytes = (const BYTE*)GlobalLock(storeBlocks[1].handle);
   EXPECT_EQ(bytes[0], 0xFF);
@@ -135,23 +151,28 @@ TEST_F(ResultStoreTest, ARecordThatWouldOverfillItsBlockStartsTheNext) {
   GlobalUnlock(storeBlocks[1].handle);
 
   std::vector<std::string> lines = ReadForwards();
-  ASSERT_EQ(lines.size(), 255u);
-  EXPECT_EQ(lines[252], "1:0123456789");
-  EXPECT_EQ(lines[253], "1:x");
-  EXPECT_EQ(lines[254], "0:after");
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(lines[14], "1:" + text);
+  EXPECT_EQ(lines[15], "1:" + std::string(4014, 'z'));
+  EXPECT_EQ(lines[16], "1:x");
+  EXPECT_EQ(lines[17], "0:after");
 
   // And backwards from the end, every line once.
   int count = 0;
   for (LineCursor at = PrevLine(MakeLineCursor(blockCount, 0)); at != NoLine; at = PrevLine(at))
     ++count;
-  EXPECT_EQ(count, 255);
+  EXPECT_EQ(count, 18);
 }
 
 TEST_F(ResultStoreTest, The501stBlockIsRefusedAndEarlierLinesStayReadable) {
-  std::string text(255, 'b');
-  // 252 records fill a block, so 500 blocks hold 126,000 of them and even a short line would
-  // need a 501st.
-  for (int i = 0; i < 500 * 252; ++i) ASSERT_EQ(AppendLine(text.c_str(), File), 0) << i;
+  std::string text(4095, 'b');
+  // 15 records of 4,101 bytes and one of 4,020 fill a block exactly, so even a short line needs
+  // a 501st.
+  const std::string filler(4014, 'f');
+  for (int block = 0; block < 500; ++block) {
+    for (int i = 0; i < 15; ++i) ASSERT_EQ(AppendLine(text.c_str(), File), 0) << block;
+    ASSERT_EQ(AppendLine(filler.c_str(), File), 0) << block;
+  }
   EXPECT_EQ(blockCount, 500);
   EXPECT_EQ(AppendLine("one too many", File), 1);
   EXPECT_TRUE(boxes_.empty());
@@ -159,10 +180,12 @@ TEST_F(ResultStoreTest, The501stBlockIsRefusedAndEarlierLinesStayReadable) {
   EXPECT_EQ(boxes_, (std::vector<std::string>{
                         "Low Memory. File list will be incomplete.||" + std::to_string(MB_OK)}));
   EXPECT_EQ(blockCount, 500);
-  EXPECT_EQ(lineCount, 126000u);
-  char read[256];
+  EXPECT_EQ(lineCount, 8000u);
+  char read[LineSize];
   LineCursor last = PrevLine(MakeLineCursor(500, 0));
   ASSERT_EQ(ReadLine(read, NULL, NULL, last), 0);
+  EXPECT_EQ(std::string(read), filler);
+  ASSERT_EQ(ReadLine(read, NULL, NULL, PrevLine(last)), 0);
   EXPECT_EQ(std::string(read), text);
 }
 
@@ -198,10 +221,10 @@ class LowMemoryStoreTest : public ResultStoreTest {
 
 TEST_F(LowMemoryStoreTest, AppendsAreRefusedOnceLessThan128KBIsFree) {
   int stored = 0;
-  while (AppendLine("0123456789", Info) == 0) ++stored;  // 15 bytes a line
+  while (AppendLine("0123456789", Info) == 0) ++stored;  // 16 bytes a line
   EXPECT_EQ(stored, 3);                                // 40 bytes of room above 128 KB
   EXPECT_LT(GlobalCompact(0), (DWORD)StoreReserve);
-  EXPECT_GT(GlobalCompact(0), 5u);                     // an empty line would still fit
+  EXPECT_GT(GlobalCompact(0), 6u);                     // an empty line would still fit
   EXPECT_EQ(AppendLine("", Info), 1);
   EXPECT_TRUE(boxes_.empty());
 
@@ -212,7 +235,7 @@ TEST_F(LowMemoryStoreTest, AppendsAreRefusedOnceLessThan128KBIsFree) {
   // Nothing of the refused lines is left behind.
   EXPECT_EQ(lineCount, 3u);
   EXPECT_EQ(blockCount, 1);
-  EXPECT_EQ(storeBlocks[0].size, 45);
+  EXPECT_EQ(storeBlocks[0].size, 48);
   EXPECT_EQ(ReadForwards().size(), 3u);
 
   ClearStore();  // the memory comes back

@@ -50,7 +50,7 @@ class ResultLinesTest : public ::testing::Test {
     std::vector<std::string> lines;
     if (blockCount == 0) return lines;
     for (LineCursor at = MakeLineCursor(0, 0); at != NoLine; at = NextLine(at)) {
-      char text[256];
+      char text[LineSize];
       WORD kind = 0;
       if (ReadLine(text, NULL, &kind, at)) break;
       lines.push_back(std::to_string(kind) + "|" + text);
@@ -110,15 +110,21 @@ TEST_F(ResultLinesTest, FileLinesFollowTheColumnLayout) {
   }
 }
 
-// A name too long for the line is cut so the line ends at 255 characters with every column in
-// place; a quoted name keeps its closing quote and reads back as the cut name.
-TEST_F(ResultLinesTest, OverlongNamesAreCutNeverTheColumns) {
+// With long names a line holds a host's longest names whole (past the short list's 255
+// characters) and is cut at 4,095: a name too long for the line is cut so the line ends there
+// with every column in place; a quoted name keeps its closing quote and reads back as the cut
+// name.
+TEST_F(ResultLinesTest, LongNamesPastTheShortLimitAreKeptAndOverlongOnesCutNeverTheColumns) {
+  UseNames(true);
   const std::string columns = "          7      June 15, 1994  1:45:30PM CRC:0000";
+  const std::string whole(300, 'w');
+  ASSERT_EQ(WriteFileLine(whole.c_str(), 7, 6, 15, 1994, 13, 45, 30, " CRC:0000"), 0);
+  EXPECT_EQ(Lines(), std::vector<std::string>{"1|     " + whole + columns});
   for (std::string name :
-       {std::string(250, 'n'), std::string(120, 'a') + " " + std::string(129, '"')}) {
-    UseNames(true);
+       {std::string(4090, 'n'), std::string(2000, 'a') + " " + std::string(2100, '"')}) {
+    ClearStore();
     ASSERT_EQ(WriteFileLine(name.c_str(), 7, 6, 15, 1994, 13, 45, 30, " CRC:0000"), 0);
-    char line[256];
+    char line[LineSize];
     WORD length = 0;
     ASSERT_EQ(ReadLine(line, &length, NULL, 0), 0);
     std::string text(line);
@@ -126,7 +132,7 @@ TEST_F(ResultLinesTest, OverlongNamesAreCutNeverTheColumns) {
     EXPECT_GE(length, ResultLineMax - 1);
     EXPECT_LE(length, ResultLineMax);
     EXPECT_EQ(text.substr(text.size() - columns.size()), columns);
-    char listed[256];
+    char listed[LineSize];
     ASSERT_GT(ReadListedName(line, listed, sizeof listed), 0);
     std::string shown(listed);
     EXPECT_LT(shown.size(), name.size());
@@ -175,17 +181,35 @@ TEST_F(ResultLinesTest, MemberDirectoryHeadingsFollowTheDirectoryChanges) {
   }
 }
 
+// A heading longer than the mode's line loses the end of the member's directory (then of the
+// archive name, then of the directory text) and keeps its ")"; with long names a deep heading
+// that fits is whole.
 TEST_F(ResultLinesTest, ArchiveHeadingsStayWithinALine) {
-  char line[ResultLineMax + 1];
-  FormatArchiveHeading(line, "C:\\UTIL", "TOOLS.ZIP", "");
-  EXPECT_STREQ(line, "C:\\UTIL(TOOLS.ZIP)");
-  const std::string dirText = "C:\\" + std::string(150, 'p');
-  const std::string directory = std::string(200, 's') + "/";
-  FormatArchiveHeading(line, dirText.c_str(), "LONG.ZIP", directory.c_str());
-  std::string text(line);
-  EXPECT_EQ(text.size(), (size_t)ResultLineMax);
-  EXPECT_EQ(text.substr(0, dirText.size() + 12), dirText + "(LONG.ZIP/ss");
-  EXPECT_EQ(text.back(), ')');
+  const struct {
+    bool longNames;
+    size_t dirLength, memberDirLength, expected;
+  } cases[] = {
+      {false, 150, 200, 255},
+      {true, 150, 200, 3 + 150 + 10 + 201 + 1},
+      {true, 400, 3000, 3 + 400 + 10 + 3001 + 1},
+      {true, 3900, 300, 4095},
+      {true, 4094, 10, 4095},
+      {true, 5000, 10, 4095},
+  };
+  for (const auto& c : cases) {
+    UseNames(c.longNames);
+    char line[ResultLineMax + 1];
+    FormatArchiveHeading(line, "C:\\UTIL", "TOOLS.ZIP", "");
+    EXPECT_STREQ(line, "C:\\UTIL(TOOLS.ZIP)");
+    const std::string dirText = "C:\\" + std::string(c.dirLength, 'p');
+    const std::string directory = std::string(c.memberDirLength, 's') + "/";
+    FormatArchiveHeading(line, dirText.c_str(), "LONG.ZIP", directory.c_str());
+    const std::string text(line);
+    const std::string whole = dirText + "(LONG.ZIP/" + directory + ")";
+    EXPECT_EQ(text.size(), c.expected) << c.dirLength;
+    EXPECT_EQ(text.substr(0, text.size() - 1), whole.substr(0, text.size() - 1)) << c.dirLength;
+    EXPECT_EQ(text.back(), ')');
+  }
 }
 
 TEST_F(ResultLinesTest, ListedNamesReadBackAsWritten) {

@@ -131,7 +131,7 @@ class SearchTest : public ::testing::Test {
     std::vector<std::string> lines;
     if (blockCount == 0) return lines;
     for (LineCursor at = MakeLineCursor(0, 0); at != NoLine; at = NextLine(at)) {
-      char text[256];
+      char text[LineSize];
       WORD kind = 0;
       if (ReadLine(text, nullptr, &kind, at)) break;
       lines.push_back(std::to_string(kind) + "|" + text);

@@ -100,7 +100,7 @@ std::vector<std::string> ReaderRun::Lines() const {
   std::vector<std::string> lines;
   if (lineCount == 0) return lines;
   for (LineCursor cursor = MakeLineCursor(0, 0); cursor != NoLine; cursor = NextLine(cursor)) {
-    char text[256];
+    char text[LineSize];
     WORD length = 0;
     WORD kind = 0;
     if (ReadLine(text, &length, &kind, cursor) != 0) break;

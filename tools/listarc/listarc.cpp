@@ -103,7 +103,7 @@ void PrintNewLines() {
   if (blockCount == 0) return;
   LineCursor at = lastPrinted == NoLine ? MakeLineCursor(0, 0) : NextLine(lastPrinted);
   for (; at != NoLine; at = NextLine(at)) {
-    char text[256];
+    char text[LineSize];
     WORD kind = 0;
     if (ReadLine(text, NULL, &kind, at) != 0) break;
     OemToAnsi(text, text);
