@@ -53,3 +53,19 @@ grep -q 'HARBOUR.TXT' "$scratch/search.json" || fail "the search did not list HA
 ! grep -q NETS.DOC "$scratch/search.json" || fail "the search listed NETS.DOC"
 grep -q '"text": "Help - TRAWL.HLP"' "$scratch/help.json" || fail "F1 opened no help window"
 ! grep -q "Cannot find the help file" "$scratch/help.json" || fail "the help file was not found"
+
+# The menu entry's command, with real windows under Xvfb: it starts the installed program from
+# PATH, which searches when Enter is pressed in the pattern field.
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/trawler.desktop")
+cat >"$scratch/xscript.txt" <<END
+type *.TXT
+key Enter
+wait
+dump $scratch/xsearch.json
+END
+status=0
+(cd "$scratch" && PATH="$root/usr/bin:$PATH" TRAWLER_DISPLAY=sdl TRAWLER_WINDIR="$scratch/windows" \
+  TRAWLER_DRIVES="C=$scratch/c" TRAWLER_SCRIPT="$scratch/xscript.txt" \
+  timeout 120 xvfb-run -a $exec_line) || status=$?
+[[ $status == 0 ]] || fail "the menu entry's command exited with status $status under Xvfb"
+grep -q 'HARBOUR.TXT' "$scratch/xsearch.json" || fail "under Xvfb the search did not list HARBOUR.TXT"
