@@ -64,7 +64,7 @@ wait
 dump $scratch/xsearch.json
 END
 status=0
-(cd "$scratch" && PATH="$root/usr/bin:$PATH" TRAWLER_DISPLAY=sdl TRAWLER_WINDIR="$scratch/windows" \
+(cd "$scratch" && PATH="$root/usr/bin:$PATH" TRAWLER_DISPLAY=sdl TRAWLER_WINDIR="$scratch/xwindows" \
   TRAWLER_DRIVES="C=$scratch/c" TRAWLER_SCRIPT="$scratch/xscript.txt" \
   timeout 120 xvfb-run -a $exec_line) || status=$?
 [[ $status == 0 ]] || fail "the menu entry's command exited with status $status under Xvfb"
