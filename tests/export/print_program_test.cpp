@@ -1,13 +1,19 @@
 // Printing through the File menu of the built program, as a user does it with keys: a search,
 // Ctrl+Tab back to the main window, Alt+F and P, the page question answered with Enter. The
 // first-start WIN.INI makes the PDF printer the default, and the PDF lands in the documents
-// folder under the document's name; poppler reads it back.
+// folder under the document's name; poppler reads it back. Headless with an automation script,
+// and on an Xvfb display with the SDL backend, the keys sent through the X server (skipped
+// without Xvfb and xdotool).
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "tests/app/program_run.h"
 #include "tests/export/pdf_text.h"
+#include "tests/support/program_process.h"
+#include "tests/support/xvfb_server.h"
 
 namespace {
 
@@ -62,6 +68,44 @@ TEST_F(PrintProgramTest, NoToTheQuestionLeavesNoFile) {
   ASSERT_EQ(shelltest::RunProgram(windir_, drive_, ToTheQuestion() + "key N\nwait\n"), 0);
   EXPECT_THAT(windir_.read("ask.json"), ::testing::HasSubstr(kQuestionBox));
   EXPECT_TRUE(std::filesystem::is_empty(documents_.path()));
+}
+
+TEST_F(PrintProgramTest, OnXvfbTheFileMenuPrintsByKeys) {
+  trawltest::XvfbServer xvfb;
+  if (xvfb.display().empty()) GTEST_SKIP() << "Xvfb or xdotool missing";
+  ASSERT_TRUE(std::filesystem::exists(shelltest::ProgramPath())) << "build the trawler target";
+  const pid_t program = trawltest::StartProgram(
+      shelltest::ProgramPath().string(),
+      {"DISPLAY=" + xvfb.display(), "TRAWLER_DISPLAY=sdl", "TRAWLER_WINDIR=" + windir_.path().string(),
+       "TRAWLER_DRIVES=C=" + drive_.path().string()});
+  const auto firstWindow = [&](const std::string& title) {
+    const std::string found = xvfb.Xdotool("search --sync --name '" + title + "'");
+    return found.substr(0, found.find('\n'));
+  };
+  const std::string main = firstWindow("^Trawler Version 3.0a for Windows$");
+  ASSERT_FALSE(main.empty()) << "the main window did not appear";
+  xvfb.Xdotool("windowfocus --sync " + main);
+  xvfb.Xdotool("type --delay 30 '*.txt'");
+  xvfb.Xdotool("key Return");
+  ASSERT_FALSE(firstWindow("^Trawler Output ").empty()) << "no output window";
+  // The output window has the focus; Ctrl+Tab goes back to the main window and its menu.
+  for (const char* key : {"ctrl+Tab", "alt+f", "p"}) xvfb.Xdotool(std::string("key --delay 100 ") + key);
+  const std::string question = firstWindow("^Trawler$");
+  ASSERT_FALSE(question.empty()) << "no page question";
+  xvfb.Xdotool("key Return");
+
+  int pages = -1;
+  for (int tenth = 0; tenth < 300 && pages <= 0; ++tenth) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (std::filesystem::exists(Pdf())) pages = pdftext::PageCount(Pdf());
+  }
+  xvfb.Xdotool("windowfocus --sync " + main);
+  xvfb.Xdotool("key alt+F4");
+  EXPECT_EQ(trawltest::WaitForProgram(program, 30), 0);
+  ASSERT_EQ(pages, 1) << "no PDF at " << Pdf();
+  const std::string text = pdftext::PageText(Pdf(), 1);
+  EXPECT_THAT(text, ::testing::ContainsRegex("^2 files found\\. Search time: [0-9:]+\n\nStart time: "));
+  EXPECT_THAT(text, ::testing::HasSubstr("\nC:\\DOCS\n     README.TXT "));
 }
 
 }  // namespace
