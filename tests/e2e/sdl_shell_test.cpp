@@ -55,14 +55,6 @@ size_t ColoursIn(const std::string& path, int x, int y, int width, int height) {
   return colours.size();
 }
 
-bool SdlBackendBuilt() {
-  std::filesystem::path display = std::filesystem::path(TRAWL_SOURCE_DIR) / "platform/display";
-  for (const auto& entry : std::filesystem::directory_iterator(display)) {
-    if (entry.path().filename().string().rfind("sdl", 0) == 0) return true;
-  }
-  return false;
-}
-
 // A child process started with ARGUMENTS and the extra ENVIRONMENT entries; killed (by its own
 // id) if it is still running when the object goes.
 class Child {
@@ -113,7 +105,6 @@ class SdlShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing";
-    if (!SdlBackendBuilt()) GTEST_SKIP() << "the SDL backend is not built yet";
     ASSERT_TRUE(std::filesystem::exists(program_)) << "build the trawler target first";
     // Xvfb picks a free display and writes its number to the pipe.
     int fds[2];
