@@ -147,9 +147,14 @@ const PaperSize& PaperNamed(const std::string& name) {
 }
 
 std::string PrinterSetting(const std::string& device, const char* key, const char* fallback) {
-  char value[260];
-  GetProfileString(device.c_str(), key, fallback, value, sizeof value);
-  return value;
+  // A host path may be longer than any fixed buffer: a cut value would name another file.
+  std::string value(256, '\0');
+  for (;;) {
+    int size = static_cast<int>(value.size());
+    int length = GetProfileString(device.c_str(), key, fallback, value.data(), size);
+    if (length < size - 1) return value.substr(0, static_cast<std::size_t>(length));
+    value.resize(value.size() * 2);
+  }
 }
 
 PaperSize PrinterPaper(const std::string& device) {

@@ -15,7 +15,7 @@
 
 namespace platform {
 
-// The setting KEY of printer DEVICE, or FALLBACK when unset.
+// The setting KEY of printer DEVICE, whole whatever its length, or FALLBACK when unset.
 std::string PrinterSetting(const std::string& device, const char* key, const char* fallback);
 
 // The paper of DEVICE: its "Paper" setting, else Letter where the host locale ($LC_ALL,

@@ -40,6 +40,19 @@ TEST_F(PdfPrinterTest, TheListBecomesAPdfOfTwoPages) {
   EXPECT_THAT(page2, ::testing::HasSubstr("line 100\n"));
 }
 
+// An output path longer than any fixed buffer is used whole, never cut to another name.
+TEST_F(PdfPrinterTest, ALongOutputPathIsUsedWhole) {
+  const std::filesystem::path folder = out_.path() / std::string(150, 'a') / std::string(150, 'b');
+  std::filesystem::create_directories(folder);
+  const std::string pdf = (folder / "list.pdf").string();
+  ASSERT_GT(pdf.size(), 300u);
+  SetOutput(pdf);
+  FillStore(5);
+  PrintList();
+  EXPECT_THAT(Texts(), ::testing::ElementsAre("O.K. to print 1 pages?"));
+  EXPECT_EQ(pdftext::PageCount(pdf), 1);
+}
+
 TEST_F(PdfPrinterTest, AnOutputFolderGetsNumberedFilesNamedAfterTheDocument) {
   SetOutput(out_.path().string());
   FillStore(5);
