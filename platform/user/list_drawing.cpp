@@ -41,7 +41,10 @@ void DrawListItem(HDC dc, const ItemList& items, int index, RECT rect, UINT acti
     draw.hDC = dc;
     draw.rcItem = rect;
     draw.itemData = items.Valid(index) ? items.At(index).data : 0;
+    // The owner draws with the control's font, as with the control's own drawing.
+    HFONT old = SelectObject(dc, FontOrSystem(font));
     SendMessage(window->parent, WM_DRAWITEM, window->id, reinterpret_cast<LPARAM>(&draw));
+    SelectObject(dc, old);
     return;
   }
   FillRect(dc, &rect, SystemColorBrush(look.selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
