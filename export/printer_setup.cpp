@@ -206,7 +206,9 @@ void DrawFontItem(const DRAWITEMSTRUCT* item) {
   TEXTMETRIC metrics;
   GetTextMetrics(dc, &metrics);
   const RECT& box = item->rcItem;
-  ExtTextOut(dc, 10 * unit, (box.top + box.bottom - metrics.tmHeight) / 2,
+  // The face starts ten quarter units in, but never under the mark, whatever the base units.
+  int textLeft = 10 * unit > unit + 2 + MarkSize + 2 ? 10 * unit : unit + 2 + MarkSize + 2;
+  ExtTextOut(dc, textLeft, (box.top + box.bottom - metrics.tmHeight) / 2,
              ETO_OPAQUE | ETO_CLIPPED, &box, face, lstrlen(face), nullptr);
   SetTextColor(dc, oldText);
   SetBkColor(dc, oldBack);

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <regex>
 #include <string>
 #include <thread>
 
@@ -68,6 +69,41 @@ TEST_F(PrintProgramTest, NoToTheQuestionLeavesNoFile) {
   ASSERT_EQ(shelltest::RunProgram(windir_, drive_, ToTheQuestion() + "key N\nwait\n"), 0);
   EXPECT_THAT(windir_.read("ask.json"), ::testing::HasSubstr(kQuestionBox));
   EXPECT_TRUE(std::filesystem::is_empty(documents_.path()));
+}
+
+// The id of the control that has the focus in DUMP; -1 when none.
+int FocusedControl(const std::string& dump) {
+  std::smatch found;
+  static const std::regex kFocused("\"id\": (-?[0-9]+), \"text\": \"[^\"]*\", \"rect\": \\[[^\\]]*\\], "
+                                   "\"visible\": true, \"enabled\": true, \"focus\": true");
+  return std::regex_search(dump, found, kFocused) ? std::stoi(found[1]) : -1;
+}
+
+// Printer Setup from the File menu: Tab runs through the printers, the face, the size and OK;
+// a click on a printer's line makes it the default at once, and Esc afterwards keeps it.
+TEST_F(PrintProgramTest, PrinterSetupByKeysAndAClickOnALine) {
+  windir_.write("WIN.INI", "[windows]\ndevice=PDF Printer,PDF,FILE:\n[PrinterPorts]\n"
+                           "PDF Printer=PDF,FILE:,15,45,LPT1:,15,45\n");
+  const std::string open = "key Alt+F\nkey S\n";
+  std::string tabs = open + "dump " + Path("tab0.json") + "\n";
+  for (int press = 1; press <= 3; ++press)
+    tabs += "key Tab\ndump " + Path("tab" + std::to_string(press) + ".json") + "\n";
+  ASSERT_EQ(shelltest::RunProgram(windir_, drive_, tabs + "key Esc\n"), 0);
+  const int expected[] = {101, 201, 202, 102};
+  for (int press = 0; press <= 3; ++press)
+    EXPECT_EQ(FocusedControl(windir_.read("tab" + std::to_string(press) + ".json")), expected[press])
+        << "after " << press << " Tab";
+
+  // Where the dialog painted the second line, in its client coordinates.
+  std::smatch line;
+  const std::string first = windir_.read("tab0.json");
+  ASSERT_TRUE(std::regex_search(first, line, std::regex("\\{\"x\": ([0-9]+), \"y\": ([0-9]+), "
+                                                         "\"text\": \"PDF Printer on LPT1:\"\\}")))
+      << first;
+  const std::string click = "click \"Printer Setup\" " + std::to_string(std::stoi(line[1]) + 20) +
+                            " " + std::to_string(std::stoi(line[2]) + 4) + "\n";
+  ASSERT_EQ(shelltest::RunProgram(windir_, drive_, open + click + "key Esc\nwait\n"), 0);
+  EXPECT_THAT(windir_.read("WIN.INI"), ::testing::HasSubstr("device=PDF Printer,PDF,LPT1:\n"));
 }
 
 TEST_F(PrintProgramTest, OnXvfbTheFileMenuPrintsByKeys) {
