@@ -63,16 +63,25 @@ TEST(Program, StartsShowsTheAboutBoxAndEndsOnAltF4) {
 // The help file is looked for next to the program; in a folder so deep that no 8.3 name fits
 // after it in the 80-byte help path, the path ends in "?" and help finds no file, even when one
 // is there.
-TEST(Program, HelpIsLookedForNextToTheProgramUnlessThePathIsTooLong) {
+TEST(Program, HelpIsLookedForInTheDataFolderUnlessThePathIsTooLong) {
   ASSERT_TRUE(std::filesystem::exists(ProgramPath())) << "build the trawler target first";
   const struct {
-    const char* folder;    // on drive C:
-    const char* expected;  // in the dump after F1
+    const char* folder;      // of the program, on drive C:
+    const char* helpFolder;  // where trawl.hlp lies, on drive C:
+    const char* expected;    // in the dump after F1
   } kCases[] = {
-      {"TRAWLER", "\"Help - TRAWL.HLP\""},
+      {"TRAWLER", "TRAWLER", "\"Help - TRAWL.HLP\""},
       {"DDDDDDDDDDDDDDDDDDDDDDDDDDDDDD/EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE",
+       "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDD/EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE",
        "Cannot find the help file C:\\\\DDDDDDDDDDDDDDDDDDDDDDDDDDDDDD\\\\"
        "EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE\\\\?."},
+      // Installed: the help file lies in share/trawler beside bin/.
+      {"OPT/bin", "OPT/share/trawler", "\"Help - TRAWL.HLP\""},
+      // The installed folder is the one that counts, also when it is too deep.
+      {"DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD/bin",
+       "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD/share/trawler",
+       "Cannot find the help file C:\\\\DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD"
+       "\\\\share\\\\trawler\\\\?."},
   };
   for (const auto& testCase : kCases) {
     SCOPED_TRACE(testCase.folder);
@@ -80,7 +89,7 @@ TEST(Program, HelpIsLookedForNextToTheProgramUnlessThePathIsTooLong) {
     const std::filesystem::path folder = drive.path() / testCase.folder;
     std::filesystem::create_directories(folder);
     std::filesystem::copy_file(ProgramPath(), folder / "trawler");
-    drive.write(std::string(testCase.folder) + "/trawl.hlp", "Trawler help\n");
+    drive.write(std::string(testCase.helpFolder) + "/trawl.hlp", "Trawler help\n");
     const std::string script = "key F1\ndump " + (windir.path() / "help.json").string() + "\n";
 
     EXPECT_EQ(RunProgram(windir, drive, script, folder / "trawler"), 0);
