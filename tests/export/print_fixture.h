@@ -14,6 +14,7 @@
 #include "export/export_state.h"
 #include "platform/drivers/printer_driver.h"
 #include "platform/kernel/module_registry.h"
+#include "resources/resource_ids.h"
 #include "results/result_store.h"
 #include "tests/app/shell_fixture.h"
 
@@ -28,6 +29,7 @@ struct PrintRecord {
   bool refuseStart = false;                    // STARTDOC fails
   int failPage = 0;                            // the page (from 1) whose output fails; 0 none
   int cancelOnPage = 0;                        // Esc reaches the abort dialog when page N starts
+  std::vector<std::string> dialogLines;        // per page, the abort dialog's two lines as it began
 };
 
 inline PrintRecord record;
@@ -57,8 +59,14 @@ class RecordingDocument : public platform::PrintDocument {
   }
   void TextDrawn(int, int y, const std::string& ansi) override {
     auto& page = record.pages.back();
-    if (page.empty() && static_cast<int>(record.pages.size()) == record.cancelOnPage)
-      PostMessage(progressDialog, WM_KEYDOWN, VK_ESCAPE, 0);
+    if (page.empty()) {
+      char lines[2][80] = {"", ""};
+      GetDlgItemText(progressDialog, IDC_PROGRESS_TOP_LINE, lines[0], sizeof lines[0]);
+      GetDlgItemText(progressDialog, IDC_PROGRESS_BOTTOM_LINE, lines[1], sizeof lines[1]);
+      record.dialogLines.push_back(std::string(lines[0]) + " | " + lines[1]);
+      if (static_cast<int>(record.pages.size()) == record.cancelOnPage)
+        PostMessage(progressDialog, WM_KEYDOWN, VK_ESCAPE, 0);
+    }
     page.push_back(std::to_string(-y / kRowTwips) + ":" + ansi);
   }
 

@@ -28,6 +28,10 @@ TEST_F(PrintTest, HundredLinesFillTwoPagesOfFiftySevenRows) {
   for (const std::string& row : Rows(2, 1, 56)) first.push_back(row);
   EXPECT_EQ(record.pages[0], first);
   EXPECT_EQ(record.pages[1], Rows(0, 57, 100));
+  // The page line shows the new page once line 57 has moved to row 0 of page 2.
+  EXPECT_THAT(record.dialogLines,
+              ElementsAre("Printing page 1 of 2 on | the Office Laser printer on LPT1:",
+                          "Printing page 2 of 2 on | the Office Laser printer on LPT1:"));
   EXPECT_TRUE(IsWindowEnabled(mainWindow));
   EXPECT_EQ(progressDialog, nullptr);
 }
@@ -105,6 +109,14 @@ TEST_F(PrintTest, FontSizesOutsideThePageAreHandled) {
   EXPECT_EQ(record.started, 0);
 
   shown_.clear();
+  printerFontSize = 0;  // no height asked for: the printer's default size
+  PrintList();
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_THAT(Texts()[0], ::testing::MatchesRegex("O\\.K\\. to print [0-9]+ pages\\?"));
+  EXPECT_EQ(record.delivered, 1);
+
+  shown_.clear();
+  record = PrintRecord{};
   printerFontSize = 128;  // five lines fit: two rows per page
   PrintList();
   EXPECT_THAT(Texts(), ElementsAre("O.K. to print 16 pages?"));
