@@ -18,6 +18,8 @@
 #include <thread>
 
 #include "export/print_list.h"
+#include "export/printer_setup.h"
+#include "platform/display/automation.h"
 #include "tests/export/pdf_text.h"
 #include "tests/export/print_fixture.h"
 
@@ -177,6 +179,24 @@ TEST_F(CupsPrinterTest, AnUnknownQueueIsAnError) {
   EXPECT_THAT(Texts(), ::testing::ElementsAre("O.K. to print 1 pages?", "Error while printing."));
   EXPECT_TRUE(IsWindowEnabled(mainWindow));
   EXPECT_TRUE(fs::is_empty(spoolCopies_.path()));
+}
+
+// Setup... of the PostScript printer lists the server's queues; the one chosen is kept as the
+// printer's Queue, and OK there makes the printer the default.
+TEST_F(CupsPrinterTest, TheDriverSetupListsTheServersQueues) {
+  WriteProfileString("PostScript Printer", "Queue", nullptr);
+  WriteProfileString("PrinterPorts", "PostScript Printer", "PSCRIPT,CUPS:,15,45");
+  // The driver's dialog opens with the paper list focused; the queue list follows it, the
+  // default queue first.
+  platform::StartAutomationForTests("click \"Printer Setup\" 104\nkey Tab\nkey Down\nkey Enter\n"
+                                    "key Esc\n");
+  ShowPrinterSetup(mainWindow);
+  platform::StopAutomationForTests();
+  char queue[40];
+  GetProfileString("PostScript Printer", "Queue", "", queue, sizeof queue);
+  EXPECT_STREQ(queue, kQueue);
+  GetProfileString("windows", "device", "", queue, sizeof queue);
+  EXPECT_STREQ(queue, "PostScript Printer,PSCRIPT,CUPS:");
 }
 
 }  // namespace
