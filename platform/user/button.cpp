@@ -201,8 +201,6 @@ void Clicked(HWND handle) {
   NotifyParent(handle, BN_CLICKED);
 }
 
-}  // namespace
-
 LRESULT CALLBACK ButtonWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* window = FindWindowObject(handle);
   if (!window) return 0;
@@ -312,6 +310,10 @@ LRESULT CALLBACK ButtonWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
       return DefWindowProc(handle, message, wParam, lParam);
   }
 }
+
+}  // namespace
+
+const SystemClass kButtonClass{"Button", ButtonWindowProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, true};
 
 void ClickButton(HWND button) {
   Window* window = FindWindowObject(button);

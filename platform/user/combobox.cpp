@@ -188,16 +188,6 @@ LRESULT CALLBACK DropListProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
   }
 }
 
-}  // namespace
-
-void RegisterComboClasses() {
-  WNDCLASS info{};
-  info.style = CS_SAVEBITS;
-  info.lpfnWndProc = DropListProc;
-  info.lpszClassName = kDropListClassName;
-  RegisterClass(&info);
-}
-
 LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* window = FindWindowObject(handle);
   if (!window) return 0;
@@ -327,5 +317,10 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
       return DefWindowProc(handle, message, wParam, lParam);
   }
 }
+
+}  // namespace
+
+const SystemClass kComboBoxClass{"ComboBox", ComboBoxWindowProc, CS_DBLCLKS, true};
+const SystemClass kComboDropListClass{kDropListClassName, DropListProc, CS_SAVEBITS, false};
 
 }  // namespace platform

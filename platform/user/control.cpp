@@ -73,13 +73,6 @@ void DrawEdge3d(HDC dc, RECT* rect, bool sunken) {
 
 namespace platform {
 
-LRESULT CALLBACK ButtonWindowProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK StaticWindowProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK EditWindowProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK ListBoxWindowProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK ComboBoxWindowProc(HWND, UINT, WPARAM, LPARAM);
-void RegisterComboClasses();
-
 int MnemonicOf(const std::string& text) {
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
     if (text[i] != '&') continue;
@@ -100,28 +93,14 @@ HBRUSH SystemColorBrush(int index) {
 void RegisterSystemClasses() {
   if (SystemClassesRegistered()) return;
   SystemClassesRegistered() = true;
-  RegisterMenuClasses();
-  RegisterComboClasses();
-  struct Builtin {
-    const char* name;
-    WNDPROC procedure;
-    UINT style;
-    int background;  // system colour + 1, or 0
-  } builtins[] = {
-      {kDialogClassName, DefDlgProc, CS_DBLCLKS | CS_SAVEBITS, 0},
-      {"Button", ButtonWindowProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 0},
-      {"Static", StaticWindowProc, 0, 0},
-      {"Edit", EditWindowProc, CS_DBLCLKS, 0},
-      {"ListBox", ListBoxWindowProc, CS_DBLCLKS, 0},
-      {"ComboBox", ComboBoxWindowProc, CS_DBLCLKS, 0},
-  };
-  for (const Builtin& builtin : builtins) {
+  for (const SystemClass* made : {&kDialogClass, &kButtonClass, &kStaticClass, &kEditClass,
+                                  &kListBoxClass, &kComboBoxClass, &kComboDropListClass,
+                                  &kPopupMenuClass}) {
     WNDCLASS info{};
-    info.style = builtin.style;
-    info.lpfnWndProc = builtin.procedure;
-    info.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    info.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(builtin.background));
-    info.lpszClassName = builtin.name;
+    info.style = made->style;
+    info.lpfnWndProc = made->procedure;
+    info.hCursor = made->arrowCursor ? LoadCursor(nullptr, IDC_ARROW) : nullptr;
+    info.lpszClassName = made->name;
     RegisterClass(&info);
   }
 }

@@ -48,8 +48,25 @@ HBRUSH SystemColorBrush(int index);
 // True while the 3-D look is registered (Ctl3dRegister to Ctl3dUnregister).
 bool& ThreeDLook();
 
-// Registers the platform's own window classes (the dialog class and the controls) unless they
-// are registered already.
+// A window class of the platform's own: its name, procedure, class style, and whether its class
+// cursor is the arrow (else it has none). Each is defined in the file of its procedure.
+struct SystemClass {
+  const char* name;
+  WNDPROC procedure;
+  UINT style;
+  bool arrowCursor;
+};
+extern const SystemClass kDialogClass;          // def_dlg_proc.cpp
+extern const SystemClass kButtonClass;          // button.cpp
+extern const SystemClass kStaticClass;          // static_control.cpp
+extern const SystemClass kEditClass;            // edit.cpp
+extern const SystemClass kListBoxClass;         // listbox.cpp
+extern const SystemClass kComboBoxClass;        // combobox.cpp
+extern const SystemClass kComboDropListClass;   // combobox.cpp: a combo box's dropped list
+extern const SystemClass kPopupMenuClass;       // menu_tracking.cpp: an open popup menu
+
+// Registers the platform's own window classes (the dialog class, the controls and their
+// popups) unless they are registered already.
 void RegisterSystemClasses();
 
 }  // namespace platform

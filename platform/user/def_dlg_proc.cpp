@@ -105,3 +105,9 @@ LRESULT DefDlgProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   }
   return DefWindowProc(handle, message, wParam, lParam);
 }
+
+namespace platform {
+
+const SystemClass kDialogClass{kDialogClassName, DefDlgProc, CS_DBLCLKS | CS_SAVEBITS, true};
+
+}  // namespace platform

@@ -277,8 +277,6 @@ LRESULT Character(HWND handle, EditState& s, WPARAM byte) {
   return 0;
 }
 
-}  // namespace
-
 LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* window = FindWindowObject(handle);
   if (!window) return 0;
@@ -400,5 +398,9 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
       return DefWindowProc(handle, message, wParam, lParam);
   }
 }
+
+}  // namespace
+
+const SystemClass kEditClass{"Edit", EditWindowProc, CS_DBLCLKS, true};
 
 }  // namespace platform

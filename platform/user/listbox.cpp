@@ -150,8 +150,6 @@ void Paint(HWND handle, HDC dc) {
                  owner);
 }
 
-}  // namespace
-
 LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* window = FindWindowObject(handle);
   if (!window) return 0;
@@ -286,5 +284,9 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
       return DefWindowProc(handle, message, wParam, lParam);
   }
 }
+
+}  // namespace
+
+const SystemClass kListBoxClass{"ListBox", ListBoxWindowProc, CS_DBLCLKS, true};
 
 }  // namespace platform

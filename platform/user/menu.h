@@ -46,8 +46,8 @@ constexpr int kSystemMenuPosition = -1;
 // that press does not close the popup again, and a second press on the system box soon after
 // the first (a double click) chooses Close.
 void TrackWindowMenu(HWND owner, int start, bool openPopup, bool byMouse = false);
-// Registers the popup menu window class (part of RegisterSystemClasses).
-void RegisterMenuClasses();
+// The font of the menu bar and the popup menus (MS Sans Serif 8), made once.
+HFONT MenuFont();
 // The menu that the popup menu window WINDOW shows while menu tracking runs, or nullptr (WINDOW
 // is no open popup).
 HMENU MenuShownIn(HWND window);

@@ -12,8 +12,6 @@
 
 namespace platform {
 
-HFONT MenuFont();
-
 namespace {
 
 constexpr const char* kPopupClassName = "#32768";
@@ -510,13 +508,7 @@ HMENU MenuShownIn(HWND window) {
   return tracker && window && tracker->popupWindow == window ? tracker->popup : nullptr;
 }
 
-void RegisterMenuClasses() {
-  WNDCLASS info{};
-  info.style = CS_SAVEBITS;
-  info.lpfnWndProc = PopupProc;
-  info.lpszClassName = kPopupClassName;
-  RegisterClass(&info);
-}
+const SystemClass kPopupMenuClass{kPopupClassName, PopupProc, CS_SAVEBITS, false};
 
 void TrackWindowMenu(HWND owner, int start, bool openPopup, bool byMouse) {
   Window* window = FindWindowObject(owner);

@@ -61,8 +61,6 @@ void Paint(HWND handle, HDC dc) {
   SelectObject(dc, old);
 }
 
-}  // namespace
-
 LRESULT CALLBACK StaticWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* window = FindWindowObject(handle);
   if (!window) return 0;
@@ -110,5 +108,9 @@ LRESULT CALLBACK StaticWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
       return DefWindowProc(handle, message, wParam, lParam);
   }
 }
+
+}  // namespace
+
+const SystemClass kStaticClass{"Static", StaticWindowProc, 0, true};
 
 }  // namespace platform
