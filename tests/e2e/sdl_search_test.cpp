@@ -2,44 +2,16 @@
 // typed and Enter pressed through the X server (xdotool), and the output window that appears
 // shows the header, the directory and the file lines. Skipped without Xvfb and xdotool.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/app/program_run.h"
+#include "tests/support/program_process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xvfb_server.h"
 
 namespace {
-
-// Starts PROGRAM with the extra ENVIRONMENT entries; returns its process id.
-pid_t Start(const std::string& program, const std::vector<std::string>& environment) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    signal(SIGINT, SIG_DFL);
-    for (const std::string& entry : environment) putenv(strdup(entry.c_str()));
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
-}
-
-// Waits up to SECONDS for process PID; its exit status, or -1 (the process is then killed).
-int WaitFor(pid_t pid, int seconds) {
-  for (int tenth = 0; tenth < seconds * 10; ++tenth) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-  return -1;
-}
 
 TEST(SdlSearch, ATypedPatternAndEnterShowTheHitsInTheOutputWindow) {
   trawltest::XvfbServer xvfb;
@@ -53,7 +25,7 @@ TEST(SdlSearch, ATypedPatternAndEnterShowTheHitsInTheOutputWindow) {
   const std::string script = windir.write("script.txt",
                                           "waitfor \"Trawler Output \" 60\nwait\ndump " + dump + "\n")
                                  .string();
-  const pid_t program = Start(shelltest::ProgramPath().string(),
+  const pid_t program = trawltest::StartProgram(shelltest::ProgramPath().string(),
                               {"DISPLAY=" + xvfb.display(), "TRAWLER_DISPLAY=sdl",
                                "TRAWLER_WINDIR=" + windir.path().string(),
                                "TRAWLER_DRIVES=C=" + drive.path().string(),
@@ -68,7 +40,7 @@ TEST(SdlSearch, ATypedPatternAndEnterShowTheHitsInTheOutputWindow) {
   xvfb.Xdotool("type --delay 30 '*.txt'");
   xvfb.Xdotool("key Return");
 
-  ASSERT_EQ(WaitFor(program, 90), 0);
+  ASSERT_EQ(trawltest::WaitForProgram(program, 90), 0);
   const std::string after = windir.read("after.json");
   const std::vector<std::string> lines = shelltest::PaintedTexts(after, "TRAWLOutputClass");
   ASSERT_GE(lines.size(), 14u) << after;
