@@ -11,7 +11,8 @@ WORD extractChoice;
 
 namespace {
 
-enum { PathSize = 512, MessageSize = 1024, ExtensionSize = 80 };  // wsprintf writes 1024 bytes
+// A path: a heading as long as a line, a separator and a name. Messages are bounded by wsprintf.
+enum { PathSize = OpenerPathSize, MessageSize = 1024, ExtensionSize = 80 };
 
 constexpr UINT kFileNotFound = 2;
 

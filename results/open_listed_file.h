@@ -11,9 +11,11 @@
 #define TRAWL_RESULTS_OPEN_LISTED_FILE_H
 
 #include "platform/win16.h"
+#include "results/result_store.h"
 
 enum {
-  CommandLineSize = 1024,  // a command line: prefix, quoted directory path, archive, member
+  OpenerPathSize = LineSize + 260,     // a heading line, a separator and a name
+  CommandLineSize = 3 * OpenerPathSize,  // a command line: prefix, quoted path, archive, member
   AssociationSize = 80,    // an [Extensions] value kept (79 characters)
   ProgramListSize = 160,   // the [windows] Programs list kept (159 characters)
 };

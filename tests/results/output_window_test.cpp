@@ -292,6 +292,24 @@ TEST_F(OutputWindowTest, DoubleClickOpensTheFileUnderItsHeading) {
   EXPECT_TRUE(shown_.empty());
 }
 
+// A heading and a file line past the short list's 255 characters are painted whole (the window
+// clips them; nothing wraps) and a double-click hands the whole heading to the opener.
+TEST_F(OutputWindowTest, LongLinesArePaintedWholeAndOpenedUnderTheirWholeHeading) {
+  std::string heading = "C:";
+  while (heading.size() < 4000) heading += "\\deep_folder";
+  const std::string name = std::string(250, 'n') + ".txt";
+  const std::string file = "     " + name + "         10  1 January 2026   12:00:00";
+  ASSERT_EQ(AppendLine(heading.c_str(), Directory), 0);
+  ASSERT_EQ(AppendLine(file.c_str(), File), 0);
+  ASSERT_EQ(ShowOutputWindow(), 0);
+  const std::vector<platform::DrawnText> painted = Painted();
+  ASSERT_EQ(painted.size(), 2u);
+  EXPECT_EQ(painted[0].text, heading);
+  EXPECT_EQ(painted[1].text, file);
+  RunLoopWithScript("dblclick \"Trawler Output \" 10 " + std::to_string(lineHeight + 2) + "\n");
+  EXPECT_EQ(Opened(), (std::vector<std::pair<std::string, std::string>>{{heading, name}}));
+}
+
 TEST_F(OutputWindowTest, DoubleClickWithoutAHeadingAboveSaysSo) {
   WriteSystemIni("[Codepages]\nOEM=437\nANSI=1252\n");
   ASSERT_EQ(AppendLine("Start time: Wed Dec 16 12:00:00 2026", Info), 0);
