@@ -69,7 +69,7 @@ class DosTest : public ::testing::Test {
   }
 
   static std::string CurrentDirectory(int drive = 0) {
-    char buffer[260];
+    char buffer[DOS_PATH_BUFFER];
     return _getdcwd(drive, buffer, sizeof buffer) != nullptr ? buffer : "(none)";
   }
 

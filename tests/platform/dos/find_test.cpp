@@ -179,7 +179,7 @@ TEST_F(FindTest, ACopiedBlockContinuesOnItsOwn) {
 }
 
 TEST_F(FindTest, AbandonedEnumerationsDoNotPileUp) {
-  for (int i = 0; i < 1000; ++i) {
+  for (size_t i = 0; i < platform::kFindSlots + 500; ++i) {
     find_t find{};
     ASSERT_EQ(_dos_findfirst("*.*", 0x16, &find), 0u);
   }

@@ -123,17 +123,46 @@ TEST_F(DosPathTest, TheWindowsDirectoryIsReachableOnALetterThatCannotBeSelected)
   EXPECT_EQ(dos, "Y:\\");
 }
 
-TEST_F(DosPathTest, PathsLongerThan200CharactersAreRefused) {
-  // Names of 49 characters: four levels make a DOS path of 3 + 4 * 50 - 1 = 202 characters.
-  const std::string name(49, 'n');
-  MakeDirectory("c/" + name + "/" + name + "/" + name + "/" + name);
-  const std::string three = "C:\\" + name + "\\" + name + "\\" + name;
-  EXPECT_EQ(_chdir(three.c_str()), 0u);
+TEST_F(DosPathTest, ShortNamesRefusePathsLongerThan200Characters) {
+  WriteSystemIni("[DOS]\nLongNames=No\n");
+  EXPECT_EQ(DosMaxPath(), 200);
+  // Names of 8 characters: 22 levels make a DOS path of 3 + 22 * 9 - 1 = 200 characters.
+  const std::string name(8, 'N');
+  std::string host = "c", dos = "C:";
+  for (int level = 0; level < 23; ++level) host += "/" + name;
+  MakeDirectory(host);
+  for (int level = 0; level < 22; ++level) dos += "\\" + name;
+  ASSERT_EQ(dos.size(), 200u);
+  EXPECT_EQ(_chdir(dos.c_str()), 0u);
   EXPECT_EQ(_chdir(name.c_str()), 3u);
-  EXPECT_EQ(CurrentDirectory(), three);
-  std::string host;
-  EXPECT_EQ(platform::DosToHostPath((three + "\\" + name).c_str(), host), 3);
+  EXPECT_EQ(CurrentDirectory(), dos);
+  EXPECT_EQ(platform::DosToHostPath((dos + "\\" + name).c_str(), host), 3);
   EXPECT_EQ(FindAll("*.*", _A_SUBDIR), (std::vector<std::string>{".", "..", name}));
+}
+
+// Long names reach as deep as the host does: a path of 1,000 characters resolves both ways, and
+// one longer than 4,095 is refused.
+TEST_F(DosPathTest, LongNamesAcceptPathsUpToTheHostLimit) {
+  EXPECT_EQ(DosMaxPath(), 4095);
+  const std::string name(49, 'n');
+  std::string host = "c", dos = "C:";
+  for (int level = 0; level < 20; ++level) {
+    host += "/" + name;
+    dos += "\\" + name;
+  }
+  MakeDirectory(host);
+  ASSERT_EQ(dos.size(), 1002u);
+  EXPECT_EQ(_chdir(dos.c_str()), 0u);
+  EXPECT_EQ(CurrentDirectory(), dos);
+  std::string mapped;
+  ASSERT_EQ(platform::DosToHostPath(dos.c_str(), mapped), 0);
+  EXPECT_EQ(mapped, Host(host));
+  std::string back;
+  ASSERT_TRUE(platform::HostToDosPath(mapped, back));
+  EXPECT_EQ(back, dos);
+  const std::string tooLong = "C:\\" + std::string(4093, 'x');
+  EXPECT_EQ(_chdir(tooLong.c_str()), 3u);
+  EXPECT_EQ(platform::DosToHostPath(tooLong.c_str(), mapped), 3);
 }
 
 TEST_F(DosPathTest, ADirectoryThatIsItsOwnAncestorIsNotEntered) {
