@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/gdi/gdi_object.h"
-#include "platform/gdi/handle_table.h"
+#include "platform/support/handle_table.h"
 
 namespace platform {
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/gdi/device_context.h"
-#include "platform/gdi/handle_table.h"
+#include "platform/support/handle_table.h"
 
 namespace platform {
 namespace {

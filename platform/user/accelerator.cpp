@@ -2,7 +2,7 @@
 #include <cctype>
 #include <memory>
 
-#include "platform/gdi/handle_table.h"
+#include "platform/support/handle_table.h"
 #include "platform/user/menu.h"
 #include "platform/user/resource_tables.h"
 #include "platform/user/window_manager.h"

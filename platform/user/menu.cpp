@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/gdi/handle_table.h"
+#include "platform/support/handle_table.h"
 #include "platform/user/resource_tables.h"
 #include "platform/user/window_manager.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/gdi/handle_table.h"
+#include "platform/support/handle_table.h"
 #include "platform/user/window_manager.h"
 
 namespace platform {

@@ -4,8 +4,8 @@
 // from FIRST again, skipping live ones; a handle is reused only after the whole range has been
 // handed out, so a stale handle is refused like an invented one instead of reaching a newer
 // object. Window handles use a range that fits 16 bits, as the program packs them into LOWORD.
-#ifndef TRAWL_PLATFORM_GDI_HANDLE_TABLE_H
-#define TRAWL_PLATFORM_GDI_HANDLE_TABLE_H
+#ifndef TRAWL_PLATFORM_SUPPORT_HANDLE_TABLE_H
+#define TRAWL_PLATFORM_SUPPORT_HANDLE_TABLE_H
 
 #include <cstdint>
 #include <map>
