@@ -163,6 +163,10 @@ PaperSize PrinterPaper(const std::string& device) {
   return PaperNamed(PrinterSetting(device, "Paper", local));
 }
 
+PaperSize DriverPaper(const std::string& device, const std::string&) {
+  return PrinterPaper(device);
+}
+
 int DriverExtDeviceMode(HWND parent, LPDEVMODE output, const std::string& device, UINT mode,
                         DestinationKind kind, const std::vector<std::string>& queues) {
   if (mode == 0) return sizeof(DEVMODE);
@@ -187,6 +191,12 @@ int DriverExtDeviceMode(HWND parent, LPDEVMODE output, const std::string& device
     output->dmPaperSize = PaperNamed(request.paper).code;
   }
   return answer;
+}
+
+void CALLBACK DriverDeviceMode(HWND parent, HINSTANCE driver, LPSTR device, LPSTR port) {
+  auto extended = reinterpret_cast<LPFNDEVMODE>(GetProcAddress(driver, "ExtDeviceMode"));
+  if (extended)
+    extended(parent, driver, nullptr, device, port, nullptr, nullptr, DM_PROMPT | DM_UPDATE);
 }
 
 }  // namespace platform

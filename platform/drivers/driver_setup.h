@@ -21,6 +21,8 @@ std::string PrinterSetting(const std::string& device, const char* key, const cha
 // The paper of DEVICE: its "Paper" setting, else Letter where the host locale ($LC_ALL,
 // $LC_PAPER, $LANG) is of the United States or Canada, else A4.
 PaperSize PrinterPaper(const std::string& device);
+// The "paper" entry of the built-in drivers' tables: PrinterPaper(DEVICE), whatever PORT is.
+PaperSize DriverPaper(const std::string& device, const std::string& port);
 
 // What the second line of the setup dialog chooses.
 enum class DestinationKind {
@@ -34,6 +36,11 @@ enum class DestinationKind {
 // with DM_COPY and OUTPUT the paper is copied out. MODE 0 returns sizeof(DEVMODE).
 int DriverExtDeviceMode(HWND parent, LPDEVMODE output, const std::string& device, UINT mode,
                         DestinationKind kind, const std::vector<std::string>& queues);
+
+// The "DeviceMode" entry of the built-in drivers: calls the "ExtDeviceMode" entry of module
+// DRIVER for DEVICE on PORT, owned by PARENT, with DM_PROMPT | DM_UPDATE (the setup dialog shown,
+// the choice written after OK). Does nothing when DRIVER has no "ExtDeviceMode".
+void CALLBACK DriverDeviceMode(HWND parent, HINSTANCE driver, LPSTR device, LPSTR port);
 
 }  // namespace platform
 

@@ -66,10 +66,8 @@ std::unique_ptr<PrintDocument> StartPdf(const std::string& device, const std::st
   return std::make_unique<StreamDocument>(file, path, removable, PageLanguage::Pdf, paper, name);
 }
 
-PaperSize Paper(const std::string& device, const std::string&) { return PrinterPaper(device); }
-
 const PrinterDriver* Table() {
-  static const PrinterDriver driver{Paper, BasePostScriptFonts, StartPdf};
+  static const PrinterDriver driver{DriverPaper, BasePostScriptFonts, StartPdf};
   return &driver;
 }
 
@@ -79,13 +77,9 @@ int CALLBACK ExtDeviceMode(HWND parent, HINSTANCE, LPDEVMODE output, LPSTR devic
   return DriverExtDeviceMode(parent, output, device, mode, DestinationKind::OutputFile, {});
 }
 
-void CALLBACK DeviceMode(HWND parent, HINSTANCE module, LPSTR device, LPSTR port) {
-  ExtDeviceMode(parent, module, nullptr, device, port, nullptr, nullptr, DM_PROMPT | DM_UPDATE);
-}
-
 const ExportedProcedure kExports[] = {
     {"ExtDeviceMode", reinterpret_cast<FARPROC>(ExtDeviceMode)},
-    {"DeviceMode", reinterpret_cast<FARPROC>(DeviceMode)},
+    {"DeviceMode", reinterpret_cast<FARPROC>(DriverDeviceMode)},
     {"PrinterDriverTable", reinterpret_cast<FARPROC>(Table)},
 };
 

@@ -106,10 +106,8 @@ std::unique_ptr<PrintDocument> StartPostScript(const std::string& device, const 
                                         PrinterSetting(device, "Queue", ""));
 }
 
-PaperSize Paper(const std::string& device, const std::string&) { return PrinterPaper(device); }
-
 const PrinterDriver* Table() {
-  static const PrinterDriver driver{Paper, BasePostScriptFonts, StartPostScript};
+  static const PrinterDriver driver{DriverPaper, BasePostScriptFonts, StartPostScript};
   return &driver;
 }
 
@@ -120,13 +118,9 @@ int CALLBACK ExtDeviceMode(HWND parent, HINSTANCE, LPDEVMODE output, LPSTR devic
   return DriverExtDeviceMode(parent, output, device, mode, DestinationKind::CupsQueue, queues);
 }
 
-void CALLBACK DeviceMode(HWND parent, HINSTANCE module, LPSTR device, LPSTR port) {
-  ExtDeviceMode(parent, module, nullptr, device, port, nullptr, nullptr, DM_PROMPT | DM_UPDATE);
-}
-
 const ExportedProcedure kExports[] = {
     {"ExtDeviceMode", reinterpret_cast<FARPROC>(ExtDeviceMode)},
-    {"DeviceMode", reinterpret_cast<FARPROC>(DeviceMode)},
+    {"DeviceMode", reinterpret_cast<FARPROC>(DriverDeviceMode)},
     {"PrinterDriverTable", reinterpret_cast<FARPROC>(Table)},
 };
 
