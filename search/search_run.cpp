@@ -31,6 +31,18 @@ BOOL ReadDirectoryItem(HMENU menu, int position, LPSTR text, BOOL* checked) {
   return TRUE;
 }
 
+// Reads the first checked item of MENU at *POSITION or after it, as ReadDirectoryItem does: TRUE
+// with its text in TEXT (MenuTextSize bytes) and its position in *POSITION; FALSE when no item
+// from *POSITION on is checked.
+BOOL ReadCheckedDirectoryItem(HMENU menu, int* position, LPSTR text) {
+  BOOL checked = FALSE;
+  for (; *position < MaxDirectoriesMenuItems &&
+         ReadDirectoryItem(menu, *position, text, &checked);
+       ++*position)
+    if (checked) return TRUE;
+  return FALSE;
+}
+
 // The drive index (0 = A:) that a starting directory names, or -1.
 int DriveOfText(LPCSTR text) {
   const char letter = AnsiUpper(text[0]);
@@ -91,11 +103,7 @@ void AppendDrives() {
   AppendInfo("Disks searched:");
   HMENU menu = DirectoriesMenu();
   char text[MenuTextSize];
-  BOOL checked = FALSE;
-  for (int position = 0; position < MaxDirectoriesMenuItems &&
-                         ReadDirectoryItem(menu, position, text, &checked);
-       ++position) {
-    if (!checked) continue;
+  for (int position = 0; ReadCheckedDirectoryItem(menu, &position, text); ++position) {
     char line[MenuTextSize + 2] = "  ";
     AnsiToOem(text, line + 2);
     AppendInfo(line);
@@ -213,12 +221,9 @@ int RunSearch() {
   _dos_getdrive(&savedDrive);
   HMENU menu = DirectoriesMenu();
   char text[MenuTextSize];
-  BOOL checked = FALSE;
-  for (int position = 0; position < MaxDirectoriesMenuItems &&
-                         ReadDirectoryItem(menu, position, text, &checked);
-       ++position) {
+  for (int position = 0; ReadCheckedDirectoryItem(menu, &position, text); ++position) {
     const int drive = DriveOfText(text);
-    if (!checked || drive < 0) continue;
+    if (drive < 0) continue;
     const int result = SearchDrive(static_cast<WORD>(drive));
     if (result == 2 || result == 3) {
       AppendEndLine(result);
