@@ -5,13 +5,12 @@
 #include "criteria/start_dir_dialog.h"
 
 #include <chrono>
-#include <functional>
 #include <thread>
 
 #include "platform/user/list_drawing.h"
 #include "tests/criteria/criteria_fixture.h"
 #include "tests/support/window_recorder.h"
-#include "tests/support/xvfb_server.h"
+#include "tests/support/xvfb_display.h"
 
 namespace criteriatest {
 namespace {
@@ -189,30 +188,16 @@ class StartDirOnXvfb : public StartDir {
  protected:
   static void SetUpTestSuite() {
     server_ = new trawltest::XvfbServer();
-    if (server_->display().empty()) return;
-    setenv("DISPLAY", server_->display().c_str(), 1);
-    setenv("TRAWLER_DISPLAY", "sdl", 1);
+    if (!server_->display().empty()) trawltest::UseXvfbDisplay(*server_);
   }
   static void TearDownTestSuite() {
     delete server_;
     server_ = nullptr;
-    unsetenv("DISPLAY");
-    setenv("TRAWLER_DISPLAY", "headless", 1);
-    platform::ResetDisplayForTests();
+    trawltest::UseHeadlessDisplay();
   }
   void SetUp() override {
     if (server_->display().empty()) GTEST_SKIP() << "Xvfb or xdotool is missing or did not start";
     ASSERT_STREQ(platform::ActiveDisplay().name, "sdl");
-  }
-
-  // Handles input for up to three seconds, until DONE says so; returns DONE's last answer.
-  static bool PumpUntil(const std::function<bool()>& done) {
-    for (int round = 0; round < 300; ++round) {
-      usertest::PumpMessages();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
   }
 
   inline static trawltest::XvfbServer* server_ = nullptr;
@@ -229,13 +214,14 @@ TEST_F(StartDirOnXvfb, DoubleClicksAndClicksOnTheHostWindow) {
 
   server_->Xdotool("mousemove --window " + host + " " + ItemPoint(dialog, 0) +
                    " click --repeat 2 --delay 60 1");
-  EXPECT_TRUE(PumpUntil([&] { return Text(dialog, IDC_STARTDIR_PATH) == "C:\\DOS"; }));
+  EXPECT_TRUE(usertest::PumpUntil([&] { return Text(dialog, IDC_STARTDIR_PATH) == "C:\\DOS"; }));
   EXPECT_EQ(ListItems(dialog).back(), "BIN");
 
   std::this_thread::sleep_for(std::chrono::milliseconds(800));  // not a third click of the pair
   server_->Xdotool("mousemove --window " + host + " " + ControlPoint(dialog, IDC_STARTDIR_SKIP) +
                    " click 1");
-  EXPECT_TRUE(PumpUntil([&] { return IsDlgButtonChecked(dialog, IDC_STARTDIR_SKIP) == 1; }));
+  EXPECT_TRUE(
+      usertest::PumpUntil([&] { return IsDlgButtonChecked(dialog, IDC_STARTDIR_SKIP) == 1; }));
   EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_STARTDIR_SEARCH), 0u);
   DestroyWindow(dialog);
 }

@@ -16,7 +16,7 @@
 #include "platform/display/display.h"
 #include "tests/export/export_fixture.h"
 #include "tests/support/window_recorder.h"
-#include "tests/support/xvfb_server.h"
+#include "tests/support/xvfb_display.h"
 
 namespace {
 
@@ -33,18 +33,14 @@ class ExportOnXvfb : public exporttest::ExportTest {
   void SetUp() override {
     if (server_->display().empty() || std::system("command -v xclip >/dev/null") != 0)
       GTEST_SKIP() << "Xvfb, xdotool or xclip is missing or did not start";
-    setenv("DISPLAY", server_->display().c_str(), 1);
-    setenv("TRAWLER_DISPLAY", "sdl", 1);
-    platform::ResetDisplayForTests();
+    trawltest::UseXvfbDisplay(*server_);
     ASSERT_STREQ(platform::ActiveDisplay().name, "sdl");
     ExportTest::SetUp();
   }
   void TearDown() override {
     ExportTest::TearDown();
     platform::ResetWindowManagerForTests();
-    unsetenv("DISPLAY");
-    setenv("TRAWLER_DISPLAY", "headless", 1);
-    platform::ResetDisplayForTests();
+    trawltest::UseHeadlessDisplay();
   }
 
   inline static trawltest::XvfbServer* server_ = nullptr;

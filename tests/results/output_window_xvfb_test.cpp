@@ -5,15 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <functional>
 #include <string>
 #include <thread>
 
 #include "platform/display/display.h"
 #include "tests/results/output_window_fixture.h"
 #include "tests/support/window_recorder.h"
-#include "tests/support/xvfb_server.h"
+#include "tests/support/xvfb_display.h"
 
 namespace shelltest {
 namespace {
@@ -28,28 +26,14 @@ class OutputWindowOnXvfb : public OutputWindowTest {
 
   void SetUp() override {
     if (server_->display().empty()) GTEST_SKIP() << "Xvfb or xdotool is missing or did not start";
-    setenv("DISPLAY", server_->display().c_str(), 1);
-    setenv("TRAWLER_DISPLAY", "sdl", 1);
-    platform::ResetDisplayForTests();
+    trawltest::UseXvfbDisplay(*server_);
     ASSERT_STREQ(platform::ActiveDisplay().name, "sdl");
     OutputWindowTest::SetUp();
   }
   void TearDown() override {
     OutputWindowTest::TearDown();
     platform::ResetWindowManagerForTests();
-    unsetenv("DISPLAY");
-    setenv("TRAWLER_DISPLAY", "headless", 1);
-    platform::ResetDisplayForTests();
-  }
-
-  // Handles input for up to three seconds, until DONE says so; returns DONE's last answer.
-  static bool PumpUntil(const std::function<bool()>& done) {
-    for (int round = 0; round < 300; ++round) {
-      usertest::PumpMessages();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+    trawltest::UseHeadlessDisplay();
   }
 
   // The X window of the output window, focused.
@@ -73,7 +57,7 @@ TEST_F(OutputWindowOnXvfb, DoubleClickAndKeysOnTheHostWindow) {
   usertest::PumpMessages();
   std::string host = FocusedHost();
   ASSERT_FALSE(host.empty());
-  ASSERT_TRUE(PumpUntil([] { return GetFocus() == outputWindow; }));
+  ASSERT_TRUE(usertest::PumpUntil([] { return GetFocus() == outputWindow; }));
 
   // Rows 2 and 4 of the host window's client area, as a user double-clicks them, far enough
   // apart in time that the second pair does not continue the first.
@@ -81,7 +65,7 @@ TEST_F(OutputWindowOnXvfb, DoubleClickAndKeysOnTheHostWindow) {
     server_->Xdotool("mousemove --window " + host + " 30 " +
                      std::to_string(row * lineHeight + lineHeight / 2) +
                      " click --repeat 2 --delay 60 1");
-    EXPECT_TRUE(PumpUntil([row] { return Opened().size() == row / 2; }));
+    EXPECT_TRUE(usertest::PumpUntil([row] { return Opened().size() == row / 2; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
   }
   const std::vector<std::pair<std::string, std::string>> expected = {
@@ -90,13 +74,13 @@ TEST_F(OutputWindowOnXvfb, DoubleClickAndKeysOnTheHostWindow) {
 
   // "(" is code 40, line down; "$" code 36, back to the first line.
   server_->Xdotool("type --window " + host + " '(('");
-  EXPECT_TRUE(PumpUntil([] { return viewTopIndex == 2; }));
+  EXPECT_TRUE(usertest::PumpUntil([] { return viewTopIndex == 2; }));
   EXPECT_EQ(Painted().front().text, "     README.TXT      1,234  1 January 2026   12:00:00");
   server_->Xdotool("type --window " + host + " '$'");
-  EXPECT_TRUE(PumpUntil([] { return viewTopIndex == 0; }));
+  EXPECT_TRUE(usertest::PumpUntil([] { return viewTopIndex == 0; }));
 
   server_->Xdotool("key --window " + host + " alt+F4");
-  EXPECT_TRUE(PumpUntil([] { return !PanelCommands().empty(); }));
+  EXPECT_TRUE(usertest::PumpUntil([] { return !PanelCommands().empty(); }));
   EXPECT_EQ(PanelCommands(), std::vector<WPARAM>{IDC_CLEAR});
 }
 

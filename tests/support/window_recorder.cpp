@@ -1,6 +1,8 @@
 #include "tests/support/window_recorder.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "platform/display/automation.h"
 #include "platform/display/display.h"
@@ -90,6 +92,15 @@ int PumpMessages() {
     if (++count > 1000) break;  // a window that never validates: stop instead of spinning
   }
   return count;
+}
+
+bool PumpUntil(const std::function<bool()>& done) {
+  for (int round = 0; round < 300; ++round) {
+    PumpMessages();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
 }
 
 WindowTest::WindowTest() : windir_("TRAWLER_WINDIR", dir_.path().string()) {

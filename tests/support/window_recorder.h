@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ LRESULT CALLBACK SizeRecordingProc(HWND window, UINT message, WPARAM wParam, LPA
 
 // Removes and dispatches every waiting message, WM_PAINT included; returns how many.
 int PumpMessages();
+// Calls PumpMessages and then DONE every 10 ms, for up to three seconds, until DONE returns
+// true, as a test waits for input sent from outside to arrive. Returns DONE's last answer.
+bool PumpUntil(const std::function<bool()>& done);
 
 class WindowTest : public ::testing::Test {
  protected:
