@@ -32,6 +32,16 @@ TEST_F(ExportTest, EveryLineIsCopiedInAnsiAndReachesTheHostAsUtf8) {
   EXPECT_TRUE(shown_.empty());
 }
 
+TEST_F(ExportTest, LinesPastTheShortLimitAreCopiedWhole) {
+  std::string heading = "C:";
+  while (heading.size() < 4000) heading += "\\deep_folder";
+  const std::string file = "     " + std::string(250, 'n') + ".txt          1";
+  ASSERT_EQ(AppendLine(heading.c_str(), Directory), 0);
+  ASSERT_EQ(AppendLine(file.c_str(), File), 0);
+  CopyListToClipboard();
+  EXPECT_NE(HostClipboard().find("\r\n" + heading + "\r\n" + file + "\r\n"), std::string::npos);
+}
+
 TEST_F(ExportTest, AListOverSixtyFourKilobytesIsCopiedWhole) {
   std::string expected = "0 files found. Search time: 0:00\r\n";
   SetDlgItemText(findPanel, IDC_ELAPSED_TIME, "0:00");

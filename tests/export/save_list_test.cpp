@@ -88,6 +88,16 @@ TEST_F(SaveListTest, NamesThatCouldAddACommandAreQuoted) {
                            "C:\\DOCS\\-n.txt\r\n");
 }
 
+// A heading 4,000 characters deep and a long name: the batch line holds the whole path.
+TEST_F(SaveListTest, LinesPastTheShortLimitAreSavedWhole) {
+  std::string heading = "C:";
+  while (heading.size() < 4000) heading += "\\deep_folder";
+  const std::string name = std::string(250, 'n') + ".txt";
+  ASSERT_EQ(AppendLine(heading.c_str(), Directory), 0);
+  ASSERT_EQ(AppendLine(("     " + name + "          1").c_str(), File), 0);
+  EXPECT_EQ(SaveAndRead(), heading + "\\" + name + "\r\n");
+}
+
 TEST_F(SaveListTest, NameWithoutExtensionIsUsedAsTyped) {
   AppendSmallList();
   RunWithScript("type C:\\LIST\nkey Enter\n", SaveListToFile);
