@@ -7,13 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <ctime>
 #include <limits>
 
 #include "platform/dos/dos_state.h"
 #include "platform/dos/host_paths.h"
-#include "platform/dos/listing_readahead.h"
 #include "platform/dos/short_names.h"
 #include "platform/text/codepage.h"
 #include "platform/win16/dos.h"
@@ -186,9 +184,7 @@ bool ReadRawEntries(const std::string& hostPath, std::vector<RawEntry>& raw, int
 
 std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot, int* error) {
   std::vector<RawEntry> raw;
-  const auto start = std::chrono::steady_clock::now();
   if (!ReadRawEntries(hostPath, raw, error)) return nullptr;
-  const auto elapsed = std::chrono::steady_clock::now() - start;
   auto listing = std::make_shared<Listing>();
   listing->hostPath = hostPath;
   listing->isRoot = isRoot;
@@ -226,7 +222,6 @@ std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot, i
   }
   std::sort(listing->entries.begin() + static_cast<std::ptrdiff_t>(listing->firstSorted),
             listing->entries.end(), SortsBefore);
-  NoteDirectoryRead(*listing, elapsed);
   return listing;
 }
 
