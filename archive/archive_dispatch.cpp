@@ -5,5 +5,6 @@
 
 ArchiveResult ListArchive(LPCSTR extension, LPCSTR archiveName, LPCSTR pattern) {
   const ArchiveFormat* format = FindArchiveFormat(extension);
-  return format != NULL ? format->list(archiveName, pattern) : WalkContinue;
+  if (format == NULL) return WalkContinue;
+  return format->list(archiveName, pattern);
 }

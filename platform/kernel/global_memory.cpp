@@ -7,6 +7,7 @@
 #include <sys/sysinfo.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -74,7 +75,7 @@ std::optional<std::uint64_t> BytesLeft() {
 
 // The host's available memory in bytes: MemAvailable of /proc/meminfo (free memory plus what the
 // page cache would give back), else the free memory that sysinfo reports.
-std::uint64_t AvailableMemory() {
+std::uint64_t ReadAvailableMemory() {
   std::ifstream meminfo("/proc/meminfo");
   std::string line;
   while (std::getline(meminfo, line)) {
@@ -85,6 +86,24 @@ std::uint64_t AvailableMemory() {
   struct sysinfo info;
   if (sysinfo(&info) != 0) return 0;
   return static_cast<std::uint64_t>(info.freeram + info.bufferram) * info.mem_unit;
+}
+
+// The host's available memory as ReadAvailableMemory gives it, read at most every 100 ms: the
+// result store asks before every line it appends. Between two readings what this heap has taken
+// since the last one is subtracted.
+std::uint64_t AvailableMemory() {
+  static std::chrono::steady_clock::time_point readAt;
+  static std::uint64_t available = 0;
+  static std::uint64_t inUseAtRead = 0;
+  const auto now = std::chrono::steady_clock::now();
+  if (readAt == std::chrono::steady_clock::time_point() ||
+      now - readAt > std::chrono::milliseconds(100)) {
+    readAt = now;
+    available = ReadAvailableMemory();
+    inUseAtRead = bytesInUse;
+  }
+  const std::uint64_t taken = bytesInUse > inUseAtRead ? bytesInUse - inUseAtRead : 0;
+  return available > taken ? available - taken : 0;
 }
 
 HGLOBAL MakeHandle(std::uint32_t slot, std::uint32_t generation) {
