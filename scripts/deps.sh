@@ -9,4 +9,4 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libcairo2-dev libfo
 TEST_PACKAGES=(clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xdotool xclip zip unzip arj arc jlha-utils unar libarchive-tools p7zip-full
                genisoimage gcab cpio poppler-utils desktop-file-utils dpkg-dev file cups cups-client
-               printer-driver-cups-pdf)
+               printer-driver-cups-pdf bfs fd-find)
