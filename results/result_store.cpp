@@ -89,7 +89,8 @@ void EmptyStore() {
 
 int AppendLine(LPCSTR text, WORD kind) {
   const size_t textLength = std::strlen(text);
-  WORD length = (WORD)(textLength < LineTextMax ? textLength : LineTextMax);
+  const size_t longest = LineTextMax;
+  WORD length = (WORD)(textLength < longest ? textLength : longest);
   WORD need = (WORD)(length + RecordOverhead);
 
   if (GlobalCompact(0) < StoreReserve) return 1;
