@@ -39,7 +39,7 @@ HFONT CreatePrintFont() {
   font.lfWeight = FW_NORMAL;
   font.lfCharSet = ANSI_CHARSET;
   font.lfQuality = 1;  // draft quality
-  std::strncpy(font.lfFaceName, printerFont, LF_FACESIZE - 1);
+  lstrcpyn(font.lfFaceName, printerFont, LF_FACESIZE);
   return CreateFontIndirect(&font);
 }
 
