@@ -397,11 +397,8 @@ TEST(LsarCompareTest, ArchivesOfTodayListAsLsarListsThem) {
       "zipfile.ZIP64_LIMIT = zipfile.ZIP_FILECOUNT_LIMIT = 1\n"
       "with zipfile.ZipFile('z64.zip', 'w') as z:\n"
       "  for name in sys.argv[1:]: z.write(name)\" ";
-  const struct {
-    const char* tool;
-    std::string command;
-    const char* archive;
-  } cases[] = {
+  trawltest::ArchiveMaker maker;
+  const auto made = maker.MakeInstalled({
       {"zip", "zip -q -X seek.zip " + files, "seek.zip"},
       {"zip", "zip -q -X - " + files + " | cat > piped.zip", "piped.zip"},
       {"python3", zipFromPython + files, "py0.zip"},
@@ -416,16 +413,10 @@ TEST(LsarCompareTest, ArchivesOfTodayListAsLsarListsThem) {
       {"gcab", "gcab -c t.cab " + files, "t.cab"},
       {"genisoimage", "genisoimage -quiet -R -o t.iso " + files, "t.iso"},
       {"cpio", "ls " + files + " | cpio -o -H newc --quiet > t.cpio", "t.cpio"},
-  };
-  trawltest::ArchiveMaker maker;
-  int made = 0;
-  for (const auto& c : cases) {
-    if (!trawltest::ArchiveMaker::Have(c.tool)) continue;
-    maker.Make(c.command, c.archive);
-    ++made;
+  });
+  for (const auto& c : made)
     CompareWithLsar(std::string("made/") + c.archive, maker.folder() / c.archive);
-  }
-  if (made == 0) GTEST_SKIP() << "none of the archivers is installed";
+  if (made.empty()) GTEST_SKIP() << "none of the archivers is installed";
 }
 
 // lsar reads no zstd: a tar compressed with it lists what the same tar lists uncompressed.

@@ -41,12 +41,9 @@ class ArchiveFormatsWalkTest : public SearchTest {};
 TEST_F(ArchiveFormatsWalkTest, EachFormatListsWhatLsarLists) {
   if (!trawltest::ArchiveMaker::Have("lsar")) GTEST_SKIP() << "lsar (package unar) is missing";
   const std::string files = "HELLO.TXT lower.txt SUB/INNER.TXT RANDOM.BIN";
+  trawltest::ArchiveMaker maker;
   // Named so that the file system's order is not the table's.
-  const struct {
-    const char* tool;
-    std::string command;
-    const char* archive;
-  } cases[] = {
+  const auto made = maker.MakeInstalled({
       {"cpio", "ls " + files + " | cpio -o -H newc --quiet > a.cpio", "a.cpio"},
       {"genisoimage", "genisoimage -quiet -R -o b.iso " + files, "b.iso"},
       {"gcab", "gcab -c c.cab " + files, "c.cab"},
@@ -56,13 +53,10 @@ TEST_F(ArchiveFormatsWalkTest, EachFormatListsWhatLsarLists) {
       {"tar", "tar cf g.tar " + files, "g.tar"},
       {"zip", "zip -q -X - " + files + " | cat > h.jar", "h.jar"},
       {"zip", "zip -q -X - " + files + " | cat > i.zip", "i.zip"},
-  };
-  trawltest::ArchiveMaker maker;
+  });
   std::map<std::string, LineList> expected;  // archive heading -> member names
   LineList order;
-  for (const auto& c : cases) {
-    if (!trawltest::ArchiveMaker::Have(c.tool)) continue;
-    maker.Make(c.command, c.archive);
+  for (const auto& c : made) {
     std::filesystem::copy_file(maker.folder() / c.archive, temp_.path() / "c" / c.archive);
     const std::string heading = std::string("3|C:\\(") + c.archive + ")";
     expected[heading] = LsarFileNames(maker.folder() / c.archive);

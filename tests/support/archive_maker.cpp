@@ -62,4 +62,15 @@ std::string ArchiveMaker::Make(const std::string& command, const std::string& ou
   return bytes.str();
 }
 
+std::vector<ArchiveMaker::ToolArchive> ArchiveMaker::MakeInstalled(
+    const std::vector<ToolArchive>& archives) const {
+  std::vector<ToolArchive> made;
+  for (const ToolArchive& archive : archives) {
+    if (!Have(archive.tool)) continue;
+    Make(archive.command, archive.archive);
+    made.push_back(archive);
+  }
+  return made;
+}
+
 }  // namespace trawltest

@@ -8,6 +8,7 @@
 #define TRAWL_TESTS_SUPPORT_ARCHIVE_MAKER_H
 
 #include <string>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
 
@@ -29,6 +30,16 @@ class ArchiveMaker {
   // stdin from /dev/null, and returns the bytes of the file OUTPUT it made there. Throws when the
   // command fails or makes no such file.
   std::string Make(const std::string& command, const std::string& output) const;
+
+  // An archive that TOOL makes: COMMAND, run by Make, makes the file ARCHIVE.
+  struct ToolArchive {
+    const char* tool;
+    std::string command;
+    const char* archive;
+  };
+  // Makes each of ARCHIVES whose tool Have finds, in order, and returns those it made. Throws as
+  // Make does.
+  std::vector<ToolArchive> MakeInstalled(const std::vector<ToolArchive>& archives) const;
 
   const std::filesystem::path& folder() const { return temp_.path(); }
 
