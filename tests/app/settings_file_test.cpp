@@ -13,16 +13,11 @@ namespace shelltest {
 namespace {
 
 
-// Client positions in the main window (quick buttons in one row) and the Options dialog.
+// Client positions in the main window (quick buttons in one row).
 const char kPatternField[] = "141 58";
 const char kRegularExpressionButton[] = "197 104";
 const char kFromDateField[] = "375 58";
 const char kQuickButtonC[] = "20 11";
-const char kOptionSearchArchives[] = "87 19";
-const char kOptionSubdirectories[] = "87 40";
-const char kOptionBeep[] = "255 42";
-const char kOptionStopAtFirst[] = "255 63";
-const char kOptionsOk[] = "118 93";
 // The first entry of the starting-directory list, at the root of a drive.
 const char kFirstDirectoryEntry[] = "20 55";
 
@@ -77,10 +72,9 @@ TEST(SettingsFile, EverythingTheUserChangesSurvivesARestart) {
   Machine machine;
   const std::string change =
       Retype(kPatternField, "abc?.txt") + "click " + kMainTitle + " " + kRegularExpressionButton +
-      "\n" + Retype(kPatternField, "^x.*") + "key Alt+O\n" + "click Options " +
-      kOptionSearchArchives + "\nclick Options " + kOptionSubdirectories + "\nclick Options " +
-      kOptionBeep + "\nclick Options " + kOptionStopAtFirst + "\nclick Options " + kOptionsOk +
-      "\n" + Retype(kFromDateField, "5/17/2001") + "click " + kMainTitle + " " + kQuickButtonC +
+      "\n" + Retype(kPatternField, "^x.*") +
+      SetOptions({kSearchArchivesBox, kSubdirectoriesBox, kBeepBox, kStopAtFirstFileBox}) +
+      Retype(kFromDateField, "5/17/2001") + "click " + kMainTitle + " " + kQuickButtonC +
       "\nkey Alt+D\nkey Down\nkey Enter\ndblclick \"Select starting directory\" " +
       kFirstDirectoryEntry + "\nclick \"Select starting directory\" 104\n" + kCloseAndCheck;
   ASSERT_EQ(machine.Run(change), 0);

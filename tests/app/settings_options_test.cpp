@@ -12,23 +12,6 @@
 namespace shelltest {
 namespace {
 
-// Client positions in the Options dialog.
-const char kSearchArchivesBox[] = "87 19";
-const char kSubdirectoriesBox[] = "87 40";
-const char kShowQuickbuttonsBox[] = "255 21";
-const char kStopAtFirstFileBox[] = "255 63";
-const char kOkButton[] = "118 93";
-
-std::string ClickOption(const char* position) { return "click Options " + std::string(position) + "\n"; }
-
-// Opens the Options dialog from the menu bar with Alt+O, clicks the boxes at POSITIONS and ends
-// with OK (or with Esc when CANCEL).
-std::string SetOptions(const std::vector<const char*>& positions, bool cancel = false) {
-  std::string steps = "key Alt+O\n";
-  for (const char* position : positions) steps += ClickOption(position);
-  return steps + (cancel ? "key Esc\n" : ClickOption(kOkButton));
-}
-
 std::string Dump(const trawltest::TempDir& windir, const char* name) {
   return "dump " + (windir.path() / name).string() + "\n";
 }

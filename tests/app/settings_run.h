@@ -5,12 +5,34 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/app/program_run.h"
 
 namespace shelltest {
 
 inline const char kMainTitle[] = "\"Trawler Version 3.0a for Windows\"";
+
+// Client positions in the Options dialog.
+inline const char kSearchArchivesBox[] = "87 19";
+inline const char kSubdirectoriesBox[] = "87 40";
+inline const char kShowQuickbuttonsBox[] = "255 21";
+inline const char kBeepBox[] = "255 42";
+inline const char kStopAtFirstFileBox[] = "255 63";
+inline const char kOptionsOkButton[] = "118 93";
+
+// The script step that clicks the Options dialog at POSITION: "click Options POSITION\n".
+inline std::string ClickOption(const char* position) {
+  return "click Options " + std::string(position) + "\n";
+}
+
+// The script steps that open the Options dialog from the menu bar with Alt+O, click the boxes at
+// POSITIONS in order and end with OK (or with Esc when CANCEL).
+inline std::string SetOptions(const std::vector<const char*>& positions, bool cancel = false) {
+  std::string steps = "key Alt+O\n";
+  for (const char* position : positions) steps += ClickOption(position);
+  return steps + (cancel ? "key Esc\n" : ClickOption(kOptionsOkButton));
+}
 
 // The dump line of the control with class CLASS_NAME and id ID (the first one), empty when none.
 inline std::string ControlLine(const std::string& dump, const std::string& className, int id) {
