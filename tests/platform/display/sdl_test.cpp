@@ -5,9 +5,6 @@
 // life of the process. Skipped when Xvfb or xdotool is missing.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,16 +23,12 @@
 #include "platform/user/message_queue.h"
 #include "tests/support/raised_panel.h"
 #include "tests/support/window_recorder.h"
+#include "tests/support/xvfb_server.h"
 
 namespace {
 
 using usertest::Log;
 using Sequence = std::vector<std::string>;
-
-bool Installed(const char* program) {
-  std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
-  return std::system(command.c_str()) == 0;
-}
 
 // Runs COMMAND and returns its standard output, or an empty string when it fails.
 std::string Output(const std::string& command) {
@@ -71,34 +64,15 @@ LRESULT CALLBACK KeyRecordingProc(HWND window, UINT message, WPARAM wParam, LPAR
 
 class SdlUnderXvfb : public usertest::WindowTest {
  protected:
+  // One Xvfb server for the suite. SDL keeps its connection to it (closing it would unload the
+  // X libraries under the leak checker); nothing uses it after the suite.
   static void SetUpTestSuite() {
-    if (!Installed("Xvfb") || !Installed("xdotool")) return;
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    server_ = fork();
-    if (server_ == 0) {
-      close(fds[0]);
-      std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1024x768x24",
-             "-nolisten", "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    char number[16] = "";
-    ssize_t count = read(fds[0], number, sizeof number - 1);
-    // The read end stays open while the server runs: Xvfb may write its number again (at a
-    // reset) and dies when nobody can read it.
-    numberPipe_ = fds[0];
-    if (count > 0) display_ = ":" + std::string(number, count - (number[count - 1] == '\n'));
+    server_ = new trawltest::XvfbServer();
+    display_ = server_->display();
   }
   static void TearDownTestSuite() {
-    // SDL keeps its connection (closing it would unload the X libraries under the leak
-    // checker); nothing uses it after the suite.
-    if (server_ <= 0) return;
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
-    close(numberPipe_);
-    server_ = -1;
+    delete server_;
+    server_ = nullptr;
   }
 
   void SetUp() override {
@@ -163,8 +137,7 @@ class SdlUnderXvfb : public usertest::WindowTest {
     return event;
   }
 
-  inline static pid_t server_ = -1;
-  inline static int numberPipe_ = -1;
+  inline static trawltest::XvfbServer* server_ = nullptr;
   inline static std::string display_;
 };
 
