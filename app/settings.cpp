@@ -18,9 +18,6 @@ enum {
   SearchTypeSize = 20,
   FontSizeTextSize = 160,
   RangeValueSize = 20,
-  // The longest value the program writes: a DOS path, a comma and "Yes". A shorter buffer would
-  // cut a deep starting directory into one that does not exist.
-  DirectoryReadSize = DOS_MAX_PATH + 5,
   CommandValueSize = CommandTextSize + 2,  // the text in its two apostrophes
   CopyBlockSize = 512,
 };
@@ -94,23 +91,29 @@ void MakeDriveKey(LPSTR key, LPCSTR item) {
   wsprintf(key, "disk%c", letter);
 }
 
+// Bytes read of a Directories value: the longest the program writes in the current name mode, a
+// DOS path, a comma and "Yes", and the terminator. A shorter read would cut a deep starting
+// directory into one that does not exist; a longer directory is refused when it is split.
+int DirectoryReadSize() { return DosMaxPath() + 5; }
+
 // Gives every Directories item the starting directory and check stored for its drive, with the
 // item's own text and check as the default.
 void LoadDirectories(LPCSTR path) {
   HMENU menu = DirectoriesMenu();
   const int count = GetMenuItemCount(menu);
   for (int k = 0; k < count; ++k) {
-    char item[DirectoryValueSize];
+    char item[DriveItemTextSize];
     GetMenuString(menu, k, item, sizeof item, MF_BYPOSITION);
     if (item[0] == '\0') continue;
     const BOOL checked = (GetMenuState(menu, k, MF_BYPOSITION) & MF_CHECKED) != 0;
-    char defaultValue[DirectoryValueSize + 4];
-    wsprintf(defaultValue, "%s,%s", item, checked ? "Yes" : "No");
+    char defaultValue[DriveItemTextSize + 4];
+    lstrcpy(defaultValue, item);
+    lstrcat(defaultValue, checked ? ",Yes" : ",No");
     char key[8];
     MakeDriveKey(key, item);
-    char value[DirectoryReadSize];
-    GetPrivateProfileString(kDirectories, key, defaultValue, value, sizeof value, path);
-    char directory[DirectoryValueSize];
+    char value[DriveItemTextSize];
+    GetPrivateProfileString(kDirectories, key, defaultValue, value, DirectoryReadSize(), path);
+    char directory[DriveItemTextSize];
     BOOL storedCheck = FALSE;
     if (SplitDirectoryValue(value, item[0], directory, &storedCheck))
       SetDriveItem(static_cast<WORD>(GetMenuItemID(menu, k)), directory, storedCheck);
@@ -120,9 +123,9 @@ void LoadDirectories(LPCSTR path) {
 void StoreDirectories() {
   HMENU menu = DirectoriesMenu();
   for (int k = 0; k < DriveLetterCount; ++k) {
-    char item[DirectoryValueSize];
+    char item[DriveItemTextSize];
     if (GetMenuString(menu, k, item, sizeof item, MF_BYPOSITION) <= 0 || item[0] == '\0') continue;
-    char value[DirectoryValueSize];
+    char value[DriveItemTextSize];
     WriteDirectoryValue(value, item, (GetMenuState(menu, k, MF_BYPOSITION) & MF_CHECKED) != 0);
     char key[8];
     MakeDriveKey(key, item);

@@ -47,8 +47,12 @@ bool ScanInteger(LPCSTR* at, LONG* value) {
 // The low 16 bits of VALUE as a signed 16-bit number, as a 16-bit int holds it.
 int Low16(LONG value) { return static_cast<short>(static_cast<WORD>(static_cast<DWORD>(value))); }
 
+// True when the first LENGTH characters of TEXT end with "...".
 bool EndsWithEllipsis(LPCSTR text, int length) {
-  return length >= kEllipsisLength && lstrcmp(text + length - kEllipsisLength, kEllipsis) == 0;
+  if (length < kEllipsisLength) return false;
+  for (int i = 0; i < kEllipsisLength; ++i)
+    if (text[length - kEllipsisLength + i] != kEllipsis[i]) return false;
+  return true;
 }
 
 }  // namespace
@@ -102,11 +106,10 @@ BOOL SplitDirectoryValue(LPCSTR value, char letter, LPSTR path, BOOL* checked) {
   if ((value[0] != letter && value[0] != lower) || value[1] != ':' || value[2] != '\\')
     return FALSE;
   int length = 0;
-  while (value[length] != '\0' && value[length] != ',' && length < DirectoryValueSize - 1) {
-    path[length] = value[length];
-    ++length;
-  }
-  path[length] = '\0';
+  while (value[length] != '\0' && value[length] != ',') ++length;
+  if (length - (EndsWithEllipsis(value, length) ? kEllipsisLength : 0) > DosMaxPath())
+    return FALSE;
+  lstrcpyn(path, value, length + 1);
   char check[4] = "";
   if (value[length] == ',') {
     LPCSTR flag = value + length + 1;
@@ -121,7 +124,7 @@ BOOL SplitDirectoryValue(LPCSTR value, char letter, LPSTR path, BOOL* checked) {
 void WriteDirectoryValue(LPSTR out, LPCSTR item, BOOL checked) {
   int length = lstrlen(item);
   if (EndsWithEllipsis(item, length)) length -= kEllipsisLength;
-  if (length > DOS_MAX_PATH) length = DOS_MAX_PATH;
+  if (length > DosMaxPath()) length = DosMaxPath();
   lstrcpyn(out, item, length + 1);
   lstrcat(out, checked ? ",Yes" : ",No");
 }

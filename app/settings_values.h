@@ -6,10 +6,8 @@
 #define TRAWL_APP_SETTINGS_VALUES_H
 
 #include "common/globals.h"
+#include "criteria/drives.h"
 #include "platform/win16.h"
-
-// Size of the texts that hold a Directories value or an item text: a DOS path, "..." and ",Yes".
-enum { DirectoryValueSize = DOS_MAX_PATH + 8 };
 
 // Reads up to three integers from TEXT as the formatted-input scan "%i,%i,%i" does: white space
 // is skipped before each integer, which has an optional sign and is decimal, octal after a
@@ -49,16 +47,18 @@ void WriteSizeValue(LPSTR out, LONG size);
 WORD IsYes(LPCSTR text);
 
 // Splits the Directories value VALUE ("D:\WORK,Yes") of the drive LETTER ('A' to 'Z'): the text
-// up to the first comma is the starting directory, copied into PATH (DirectoryValueSize bytes);
+// up to the first comma is the starting directory, copied into PATH (DriveItemTextSize bytes);
 // the text after it, up to a further comma, checks the drive when it is exactly "Yes". Returns
 // FALSE, with PATH and *CHECKED untouched, when the directory does not name a folder of this very
-// drive ("X:\" with the drive's letter in either case, then anything): such a value would make the
-// item stand for another drive, or for none.
+// drive ("X:\" with the drive's letter in either case, then anything), which would make the item
+// stand for another drive or for none, or when it is longer than a DOS path of the current name
+// mode (DosMaxPath(), a trailing "..." not counted), which DOS could not reach.
 BOOL SplitDirectoryValue(LPCSTR value, char letter, LPSTR path, BOOL* checked);
 
 // Writes the Directories value of the item text ITEM ("D:\WORK...", "C:\...") and its check
-// state into OUT (DirectoryValueSize bytes): the text without a trailing "...", a comma, and
-// "Yes" or "No". An item text longer than a DOS path is cut to one.
+// state into OUT (DriveItemTextSize bytes): the text without a trailing "...", a comma, and "Yes"
+// or "No". An item text longer than a DOS path of the current name mode, which the menu never
+// holds, is cut to DosMaxPath() characters.
 void WriteDirectoryValue(LPSTR out, LPCSTR item, BOOL checked);
 
 #endif

@@ -24,6 +24,14 @@ HWND QuickButtonOf(WORD command) {
   return GetDlgItem(findPanel, IDC_FIRST_QUICK_BUTTON + (command - IDM_FIRST_DRIVE));
 }
 
+// Cuts a trailing "..." off TEXT, whose length GetMenuString gave as LENGTH (0: nothing was
+// read). Returns the length left.
+int DropItemEnd(LPSTR text, int length) {
+  if (length >= kItemEndLength && lstrcmp(text + length - kItemEndLength, kItemEnd) == 0)
+    text[length -= kItemEndLength] = '\0';
+  return length;
+}
+
 }  // namespace
 
 WORD CountFloppyDrives() {
@@ -71,18 +79,38 @@ void BuildDirectoriesMenu() {
   }
 }
 
-int GetDriveItemPath(WORD command, LPSTR buffer, int size) {
-  int length = GetMenuString(DirectoriesMenu(), command, buffer, size, MF_BYCOMMAND);
-  if (length > 0 && EndsWithDots(buffer)) buffer[length -= kItemEndLength] = '\0';
-  return length;
+BOOL ReadDriveItem(int position, LPSTR text, int size, BOOL* checked) {
+  HMENU menu = DirectoriesMenu();
+  const UINT state = GetMenuState(menu, position, MF_BYPOSITION);
+  if (menu == nullptr || state == static_cast<UINT>(-1)) return FALSE;
+  *checked = (state & MF_CHECKED) != 0;
+  if (text != nullptr)
+    DropItemEnd(text, GetMenuString(menu, position, text, size, MF_BYPOSITION));
+  return TRUE;
 }
 
-void SetDriveItem(WORD command, LPCSTR path, BOOL checked) {
-  char text[DOS_MAX_PATH + 8];
-  lstrcpyn(text, path, DOS_MAX_PATH + 1);
-  if (!EndsWithDots(text)) lstrcat(text, kItemEnd);
-  ModifyMenu(DirectoriesMenu(), command, MF_BYCOMMAND | MF_STRING | CheckFlag(checked), command,
-             text);
+BOOL FindCheckedDriveItem(int* position, LPSTR text, int size) {
+  BOOL checked = FALSE;
+  for (; *position < DriveLetterCount && ReadDriveItem(*position, nullptr, 0, &checked);
+       ++*position) {
+    if (checked) return ReadDriveItem(*position, text, size, &checked);
+  }
+  return FALSE;
+}
+
+int GetDriveItemPath(WORD command, LPSTR buffer, int size) {
+  return DropItemEnd(buffer, GetMenuString(DirectoriesMenu(), command, buffer, size, MF_BYCOMMAND));
+}
+
+BOOL SetDriveItem(WORD command, LPCSTR path, BOOL checked) {
+  int length = lstrlen(path);
+  if (EndsWithDots(path)) length -= kItemEndLength;
+  if (length > DosMaxPath()) return FALSE;
+  char text[DriveItemTextSize];
+  lstrcpyn(text, path, length + 1);
+  lstrcat(text, kItemEnd);
+  return ModifyMenu(DirectoriesMenu(), command,
+                    MF_BYCOMMAND | MF_STRING | CheckFlag(checked), command, text);
 }
 
 void ResetDriveItem(WORD command, char letter) {
@@ -98,7 +126,7 @@ void ShowDriveButtonState(WORD command) {
 }
 
 void ChooseStartDirectory(WORD command) {
-  char path[DOS_MAX_PATH + 8];
+  char path[DriveItemTextSize];
   if (GetDriveItemPath(command, path, sizeof path) == 0) return;
   const char letter = AnsiUpper(path[0]);
   if (letter < 'A' || letter > 'Z') return;
@@ -106,7 +134,7 @@ void ChooseStartDirectory(WORD command) {
   unsigned remembered = 0, driveCount = 0;
   _dos_getdrive(&remembered);
   _dos_setdrive(drive + 1u, &driveCount);
-  char current[DOS_MAX_PATH + 8];
+  char current[DOS_PATH_BUFFER];
   if (_getdcwd(drive + 1, current, sizeof current) != nullptr) {
     OpenStartDirDialog(findPanel, drive, command);
   } else {

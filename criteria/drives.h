@@ -11,6 +11,11 @@
 
 enum { DriveLetterCount = 26 };
 
+// Bytes of a buffer that holds a Directories item's text, or the trawl.ini value made from it,
+// with its terminator: a DOS path of either name mode (DOS_PATH_BUFFER) and the item's "..." or
+// the value's ",Yes".
+enum { DriveItemTextSize = DOS_PATH_BUFFER + 4 };
+
 // One flag per drive letter A: to Z:, 1 when the drive exists; filled once by DetectDrives.
 extern WORD drivePresent[DriveLetterCount];
 
@@ -51,9 +56,24 @@ HMENU DirectoriesMenu();
 // BUFFER of SIZE bytes. Returns its length; 0 when there is no such item.
 int GetDriveItemPath(WORD command, LPSTR buffer, int size);
 
+// Reads the Directories item at POSITION (0 to 25): TRUE when it exists, with its text less a
+// trailing "..." in TEXT (SIZE bytes, ANSI; cut to SIZE - 1 characters) and its check mark in
+// *CHECKED. TEXT may be NULL when only the check mark is wanted. FALSE when there is no such
+// item; TEXT and *CHECKED are then unchanged.
+BOOL ReadDriveItem(int position, LPSTR text, int size, BOOL* checked);
+
+// Finds the first checked Directories item at *POSITION or after it, reading the items by
+// position until one is missing: TRUE with *POSITION at it and its text read as ReadDriveItem
+// reads it into TEXT (SIZE bytes; NULL for none); FALSE when no item from *POSITION on is
+// checked. The search run walks the drives with it, and the Find panel asks whether any is
+// checked.
+BOOL FindCheckedDriveItem(int* position, LPSTR text, int size);
+
 // Gives the Directories item with command COMMAND the text PATH followed by "..." (unless PATH
-// already ends with it) and the check state CHECKED, keeping its command.
-void SetDriveItem(WORD command, LPCSTR path, BOOL checked);
+// already ends with it) and the check state CHECKED, keeping its command. Returns FALSE, the item
+// unchanged, when PATH (less a trailing "...") is longer than a DOS path of the current name mode
+// (DosMaxPath()): it would name a directory DOS cannot reach.
+BOOL SetDriveItem(WORD command, LPCSTR path, BOOL checked);
 
 // Gives the Directories item with command COMMAND the root "%c:\..." of the drive LETTER,
 // unchecked.

@@ -15,19 +15,10 @@ namespace {
 // Caption of the program's own questions and notices.
 constexpr char ProgramCaption[] = "Trawler";
 
-// The most items the Directories menu holds.
-enum { MostDrives = 26 };
-
-// True when some item of the Directories menu is checked; the items are read by position until
-// one is missing.
+// True when some item of the Directories menu is checked.
 bool AnyDriveChecked() {
-  HMENU directories = DirectoriesMenu();
-  for (int position = 0; position < MostDrives; ++position) {
-    const UINT state = GetMenuState(directories, position, MF_BYPOSITION);
-    if (state == static_cast<UINT>(-1)) break;
-    if (state & MF_CHECKED) return true;
-  }
-  return false;
+  int position = 0;
+  return FindCheckedDriveItem(&position, nullptr, 0) != FALSE;
 }
 
 // Shows both counters at zero: "0 Files" and "00:00:00".

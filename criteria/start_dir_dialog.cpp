@@ -11,15 +11,14 @@ WORD startDirCommand;
 namespace {
 
 constexpr char kParentEntry[] = "(Parent)";
-constexpr int kPathBuffer = DOS_MAX_PATH + 8;
 
 char DriveLetter() { return static_cast<char>('A' + startDirDrive); }
 
 // Shows the drive's current directory in control 102 and lists it; nothing when it cannot be read.
 void ShowCurrentDirectory(HWND dialog) {
-  char path[kPathBuffer];
+  char path[DriveItemTextSize];
   if (_getdcwd(startDirDrive + 1, path, sizeof path) == nullptr) return;
-  char shown[kPathBuffer];
+  char shown[DriveItemTextSize];
   OemToAnsi(path, shown);
   SetDlgItemText(dialog, IDC_STARTDIR_PATH, shown);
   FillDirectoryList(GetDlgItem(dialog, IDC_STARTDIR_LIST), path);
@@ -29,7 +28,7 @@ void InitDialog(HWND dialog) {
   char title[64];
   wsprintf(title, "Starting directory for drive %c:", DriveLetter());
   SetDlgItemText(dialog, IDC_STARTDIR_TITLE, title);
-  char path[kPathBuffer];
+  char path[DriveItemTextSize];
   GetDriveItemPath(startDirCommand, path, sizeof path);
   SetDlgItemText(dialog, IDC_STARTDIR_PATH, path);
   AnsiToOem(path, path);
@@ -43,19 +42,19 @@ void EnterSelectedDirectory(HWND dialog) {
   const LRESULT selected = SendMessage(list, LB_GETCURSEL, 0, 0);
   if (selected == LB_ERR) return;
   const LRESULT length = SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(selected), 0);
-  if (length < 0 || length >= kPathBuffer) return;
-  char name[kPathBuffer];
+  if (length < 0 || length >= DriveItemTextSize) return;
+  char name[DriveItemTextSize];
   SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(name));
   AnsiToOem(name, name);
   // The change goes to the dialog's drive whatever drive is current.
-  char target[kPathBuffer + 4];
+  char target[DriveItemTextSize + 4];
   wsprintf(target, "%c:%s", DriveLetter(), lstrcmpi(name, kParentEntry) == 0 ? ".." : name);
   if (_chdir(target) != 0) return;
   ShowCurrentDirectory(dialog);
 }
 
 void AcceptChoice(HWND dialog) {
-  char path[kPathBuffer];
+  char path[DriveItemTextSize];
   if (_getdcwd(startDirDrive + 1, path, sizeof path) != nullptr) {
     OemToAnsi(path, path);
     SetDriveItem(startDirCommand, path, IsDlgButtonChecked(dialog, IDC_STARTDIR_SEARCH) != 0);

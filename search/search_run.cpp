@@ -3,6 +3,7 @@
 
 #include <ctime>
 
+#include "criteria/drives.h"
 #include "locale/intl.h"
 #include "resources/resource_ids.h"
 #include "results/result_store.h"
@@ -14,35 +15,6 @@
 
 namespace {
 
-// Room for a menu item's text: a starting directory and its "...".
-enum { MenuTextSize = DOS_MAX_PATH + 8 };
-
-// The Directories popup of the main window's menu bar, or NULL.
-HMENU DirectoriesMenu() { return GetSubMenu(GetMenu(mainWindow), DirectoriesMenuPosition); }
-
-// Reads the item at POSITION of MENU: TRUE when it exists, with its text less a trailing "..."
-// in TEXT (MenuTextSize bytes, ANSI) and its check mark in *CHECKED.
-BOOL ReadDirectoryItem(HMENU menu, int position, LPSTR text, BOOL* checked) {
-  const UINT state = GetMenuState(menu, position, MF_BYPOSITION);
-  if (menu == nullptr || state == static_cast<UINT>(-1)) return FALSE;
-  *checked = (state & MF_CHECKED) != 0;
-  const int length = GetMenuString(menu, position, text, MenuTextSize, MF_BYPOSITION);
-  if (length >= 3 && lstrcmp(text + length - 3, "...") == 0) text[length - 3] = '\0';
-  return TRUE;
-}
-
-// Reads the first checked item of MENU at *POSITION or after it, as ReadDirectoryItem does: TRUE
-// with its text in TEXT (MenuTextSize bytes) and its position in *POSITION; FALSE when no item
-// from *POSITION on is checked.
-BOOL ReadCheckedDirectoryItem(HMENU menu, int* position, LPSTR text) {
-  BOOL checked = FALSE;
-  for (; *position < MaxDirectoriesMenuItems &&
-         ReadDirectoryItem(menu, *position, text, &checked);
-       ++*position)
-    if (checked) return TRUE;
-  return FALSE;
-}
-
 // The drive index (0 = A:) that a starting directory names, or -1.
 int DriveOfText(LPCSTR text) {
   const char letter = AnsiUpper(text[0]);
@@ -50,12 +22,11 @@ int DriveOfText(LPCSTR text) {
 }
 
 // Finds the Directories menu item of DRIVE (0 = A:): TRUE with its text less "..." in TEXT
-// (MenuTextSize bytes), FALSE when the menu has none.
+// (DriveItemTextSize bytes), FALSE when the menu has none.
 BOOL FindDirectoryItem(int drive, LPSTR text) {
-  HMENU menu = DirectoriesMenu();
   BOOL checked = FALSE;
-  for (int position = 0; position < MaxDirectoriesMenuItems &&
-                         ReadDirectoryItem(menu, position, text, &checked);
+  for (int position = 0; position < DriveLetterCount &&
+                         ReadDriveItem(position, text, DriveItemTextSize, &checked);
        ++position)
     if (DriveOfText(text) == drive) return TRUE;
   return FALSE;
@@ -101,10 +72,9 @@ void AppendStartTime(LONG seconds) {
 
 void AppendDrives() {
   AppendInfo("Disks searched:");
-  HMENU menu = DirectoriesMenu();
-  char text[MenuTextSize];
-  for (int position = 0; ReadCheckedDirectoryItem(menu, &position, text); ++position) {
-    char line[MenuTextSize + 2] = "  ";
+  char text[DriveItemTextSize];
+  for (int position = 0; FindCheckedDriveItem(&position, text, sizeof text); ++position) {
+    char line[DriveItemTextSize + 2] = "  ";
     AnsiToOem(text, line + 2);
     AppendInfo(line);
   }
@@ -177,10 +147,10 @@ int SearchDrive(WORD drive) {
   char kept[DirectoryTextSize];
   if (_getcwd(kept, sizeof kept) == nullptr) return 0;
 
-  char text[MenuTextSize];
+  char text[DriveItemTextSize];
   if (!FindDirectoryItem(drive, text)) return 0;
 
-  char start[MenuTextSize];
+  char start[DriveItemTextSize];
   AnsiToOem(text, start);
   const WORD result = WalkDirectory(start);
   _chdir(kept);
@@ -219,9 +189,8 @@ int RunSearch() {
   unsigned savedDrive = 0;
   unsigned driveCount = 0;
   _dos_getdrive(&savedDrive);
-  HMENU menu = DirectoriesMenu();
-  char text[MenuTextSize];
-  for (int position = 0; ReadCheckedDirectoryItem(menu, &position, text); ++position) {
+  char text[DriveItemTextSize];
+  for (int position = 0; FindCheckedDriveItem(&position, text, sizeof text); ++position) {
     const int drive = DriveOfText(text);
     if (drive < 0) continue;
     const int result = SearchDrive(static_cast<WORD>(drive));

@@ -9,9 +9,6 @@
 
 #include "common/globals.h"
 
-// Position of the Directories popup in the main window's menu bar, and its most items.
-enum { DirectoriesMenuPosition = 2, MaxDirectoriesMenuItems = 26 };
-
 // Runs one search with searchCriteria.pattern (OEM), its type, the ranges with their active flags
 // and the options, which the Find panel has set. Writes "00:00:00" into the panel's elapsed-time
 // counter, prepares the name test, opens the progress dialog (SEARCHDLGBIG with the pictures

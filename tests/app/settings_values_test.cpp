@@ -103,20 +103,54 @@ TEST(SettingsValues, DirectoryValuesOfTheirOwnDriveOnly) {
   };
   for (const auto& testCase : kCases) {
     SCOPED_TRACE(testCase.value);
-    char path[DirectoryValueSize] = "";
+    char path[DriveItemTextSize] = "";
     BOOL checked = FALSE;
     EXPECT_EQ(SplitDirectoryValue(testCase.value, testCase.letter, path, &checked), testCase.taken);
     EXPECT_STREQ(path, testCase.path);
     EXPECT_EQ(checked, testCase.checked);
   }
-  char value[DirectoryValueSize];
+  char value[DriveItemTextSize];
   WriteDirectoryValue(value, "C:\\...", TRUE);
   EXPECT_STREQ(value, "C:\\,Yes");
   WriteDirectoryValue(value, "D:\\WORK...", FALSE);
   EXPECT_STREQ(value, "D:\\WORK,No");
-  const std::string deep = "C:\\" + std::string(DOS_MAX_PATH, 'A') + "...";
-  WriteDirectoryValue(value, deep.c_str(), TRUE);
-  EXPECT_EQ(std::string(value), deep.substr(0, DOS_MAX_PATH) + ",Yes");
+}
+
+// A directory as long as a DOS path of the name mode is read and written whole; one character
+// more is refused, as DOS could not enter it.
+TEST(SettingsValues, DirectoryValuesUpToTheNameModesPathLimit) {
+  trawltest::TempDir windir;
+  trawltest::ScopedEnv windows("TRAWLER_WINDIR", windir.path().string());
+  for (const char* systemIni : {"", "[DOS]\nLongNames=No\n"}) {
+    windir.write("SYSTEM.INI", systemIni);
+    platform::ResetPlatformForTests();
+    const int limit = DosMaxPath();
+    EXPECT_EQ(limit, *systemIni == '\0' ? DOS_MAX_LONG_PATH : DOS_MAX_PATH);
+    const std::string longest = "C:\\" + std::string(static_cast<size_t>(limit - 3), 'A');
+    const struct {
+      std::string value;
+      BOOL taken;
+    } kCases[] = {
+        {longest + ",Yes", TRUE},
+        {longest + "...,Yes", TRUE},
+        {longest + "...", TRUE},
+        {longest + "B,Yes", FALSE},
+        {longest + "B", FALSE},
+    };
+    for (const auto& testCase : kCases) {
+      SCOPED_TRACE(std::to_string(limit) + " " + testCase.value.substr(limit - 3));
+      char path[DriveItemTextSize] = "";
+      BOOL checked = FALSE;
+      EXPECT_EQ(SplitDirectoryValue(testCase.value.c_str(), 'C', path, &checked), testCase.taken);
+      if (testCase.taken) EXPECT_EQ(path, testCase.value.substr(0, testCase.value.find(',')));
+    }
+    char value[DriveItemTextSize];
+    WriteDirectoryValue(value, (longest + "...").c_str(), TRUE);
+    EXPECT_EQ(std::string(value), longest + ",Yes");
+    WriteDirectoryValue(value, (longest + "B...").c_str(), FALSE);  // never in the menu: cut
+    EXPECT_EQ(std::string(value), longest + ",No");
+  }
+  platform::ResetPlatformForTests();
 }
 
 }  // namespace
