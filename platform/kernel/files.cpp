@@ -123,7 +123,9 @@ HFILE OpenFile(LPCSTR path, OFSTRUCT* of, UINT style) {
   if (of != nullptr) {
     std::string dosPath;
     if (!platform::HostToDosPath(hostPath, dosPath)) dosPath = oemPath;
-    std::strncpy(of->szPathName, dosPath.c_str(), OFS_MAXPATHNAME - 1);
+    // A cut path would name another file to whoever opens it again.
+    if (dosPath.size() >= sizeof of->szPathName) return Fail(of, kPathNotFound);
+    std::memcpy(of->szPathName, dosPath.c_str(), dosPath.size() + 1);
   }
   if (style & OF_PARSE) return 0;
 

@@ -7,6 +7,7 @@
 #ifndef TRAWL_PLATFORM_WIN16_KERNEL_H
 #define TRAWL_PLATFORM_WIN16_KERNEL_H
 
+#include "platform/win16/dos.h"
 #include "platform/win16/types.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -99,10 +100,11 @@ DWORD GlobalCompact(DWORD minFree);
 #define OF_CREATE 0x1000
 
 #define HFILE_ERROR ((HFILE)-1)
-#define OFS_MAXPATHNAME 260
+// Bytes of OFSTRUCT's path: any DOS path of either name mode with its terminator.
+#define OFS_MAXPATHNAME DOS_PATH_BUFFER
 
 typedef struct tagOFSTRUCT {
-  BYTE cBytes;      // size of the structure
+  BYTE cBytes;      // size of the structure, or 255 when it is larger
   BYTE fFixedDisk;  // non-zero for a file on a fixed disk
   UINT nErrCode;    // DOS error code when the call fails (2 file not found, 3 path not found,
                     // 5 access denied, 4 too many open files)
@@ -111,11 +113,12 @@ typedef struct tagOFSTRUCT {
 } OFSTRUCT;
 
 // Opens (or with OF_CREATE creates, emptying an existing file) the file at the DOS path PATH and
-// fills OF. Returns a file handle, or HFILE_ERROR with OF->nErrCode set. OF_EXIST and OF_DELETE
-// close or delete the file at once and return a non-negative value on success; OF_PARSE only
-// fills OF->szPathName and returns 0. A directory is never opened (error 5). OF_CREATE opens the
-// new file for reading and writing unless OF_WRITE is given. The sharing modes are accepted and
-// not enforced.
+// fills OF; OF->szPathName receives the file's full DOS path, whole: a path that would not fit
+// fails with error 3 rather than be cut. Returns a file handle, or HFILE_ERROR with
+// OF->nErrCode set. OF_EXIST and OF_DELETE close or delete the file at once and return a
+// non-negative value on success; OF_PARSE only fills OF->szPathName and returns 0. A directory
+// is never opened (error 5). OF_CREATE opens the new file for reading and writing unless
+// OF_WRITE is given. The sharing modes are accepted and not enforced.
 HFILE OpenFile(LPCSTR path, OFSTRUCT* of, UINT style);
 // Reads up to COUNT bytes; returns the number read (0 at the end of the file) or
 // (UINT)HFILE_ERROR.

@@ -105,6 +105,32 @@ TEST_F(FilesTest, RefusesFifosWithoutWaiting) {
   EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "OF_CREATE must not replace it";
 }
 
+// With long names a path of a thousand characters opens and comes back whole in szPathName; one
+// past the host's limit fails as not found, its name never cut into another.
+TEST_F(FilesTest, LongNamePathsComeBackWhole) {
+  std::string host = "DOCS";
+  std::string dos = "C:\\DOCS";
+  for (char letter = 'A'; letter < 'K'; ++letter) {
+    const std::string name(99, letter);
+    host += "/" + name;
+    dos += "\\" + name;
+  }
+  root_.write(host + "/DEEP.TXT", "deep");
+  dos += "\\DEEP.TXT";
+  ASSERT_GT(dos.size(), 1000u);
+  for (UINT style : {UINT(OF_READ), UINT(OF_PARSE), UINT(OF_EXIST)}) {
+    SCOPED_TRACE("style " + std::to_string(style));
+    const HFILE file = OpenFile(dos.c_str(), &of_, style);
+    ASSERT_NE(file, HFILE_ERROR) << "error " << of_.nErrCode;
+    EXPECT_EQ(std::string(of_.szPathName), dos);
+    if (style == OF_READ) _lclose(file);
+  }
+  const std::string tooLong = "C:\\DOCS\\" + std::string(DOS_MAX_LONG_PATH, 'A');
+  EXPECT_EQ(OpenFile(tooLong.c_str(), &of_, OF_PARSE), HFILE_ERROR);
+  EXPECT_EQ(of_.nErrCode, 3u);
+  EXPECT_STREQ(of_.szPathName, "");
+}
+
 TEST_F(FilesTest, ExistAndDelete) {
   EXPECT_GE(OpenFile("C:\\DOCS\\README.TXT", &of_, OF_EXIST), 0);
   EXPECT_GE(OpenFile("C:\\DOCS\\README.TXT", &of_, OF_DELETE), 0);
