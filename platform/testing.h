@@ -3,8 +3,7 @@
 #ifndef TRAWL_PLATFORM_TESTING_H
 #define TRAWL_PLATFORM_TESTING_H
 
-#include <functional>
-
+#include "platform/user/message_box.h"  // SetMessageBoxHookForTests
 #include "platform/win16.h"
 
 namespace platform {
@@ -18,14 +17,10 @@ void ReloadPlatformSettingsForTests();
 // Gives a test a clean platform: what ReloadPlatformSettingsForTests forgets, and every window
 // and window class (ResetWindowManagerForTests: the queue, focus, activation and clipboard with
 // them), the keyboard and mouse button state (ResetKeyboardForTests), the caret and its blink
-// time, and any automation script (StopAutomationForTests). The hooks below and
-// SetEndProgramHookForTests stay as the test set them, so a fixture may set them first.
+// time, and any automation script (StopAutomationForTests). The message box hook
+// (SetMessageBoxHookForTests, user/message_box.h) and SetEndProgramHookForTests stay as the test
+// set them, so a fixture may set them first.
 void ResetPlatformForTests();
-
-// While set, MessageBox shows nothing: it calls ANSWER with its owner, text, caption and type and
-// returns what ANSWER returns. An empty function restores the real message box.
-using MessageBoxAnswer = std::function<int(HWND owner, LPCSTR text, LPCSTR caption, UINT type)>;
-void SetMessageBoxHookForTests(MessageBoxAnswer answer);
 
 }  // namespace platform
 

@@ -15,14 +15,14 @@
 #include <thread>
 #include <vector>
 
-#include "platform/display/display.h"
 #include "platform/display/screen.h"
 #include "platform/display/window_dump.h"
 #include "platform/kernel/clock.h"
+#include "platform/kernel/end_program.h"
 #include "platform/text/codepage.h"
 #include "platform/user/input.h"
 #include "platform/user/message_queue.h"
-#include "platform/user/window.h"
+#include "platform/user/window_view.h"
 
 namespace platform {
 namespace {
@@ -108,21 +108,19 @@ UINT KeyNamed(const std::string& name) {
 }
 
 // The visible top-level window titled TITLE, topmost first.
-Window* TopLevelTitled(const std::string& title) {
-  for (HWND handle : TopLevelWindows()) {
-    Window* window = FindWindowObject(handle);
-    if (window && (window->style & WS_VISIBLE) && window->text == title) return window;
+HWND TopLevelTitled(const std::string& title) {
+  for (HWND handle : TopLevelWindowList()) {
+    std::optional<WindowView> window = ViewWindow(handle);
+    if (window && window->visible && window->title == title) return handle;
   }
   return nullptr;
 }
 
-// The descendant of WINDOW with control identifier ID.
-Window* ControlWithId(const Window& window, int id) {
-  for (HWND handle : window.children) {
-    Window* child = FindWindowObject(handle);
-    if (!child) continue;
-    if (child->id == id) return child;
-    if (Window* deeper = ControlWithId(*child, id)) return deeper;
+// The descendant of WINDOW with control identifier ID (depth first, topmost first).
+HWND ControlWithId(HWND window, int id) {
+  for (HWND child : ChildWindowList(window)) {
+    if (GetDlgCtrlID(child) == id) return child;
+    if (HWND deeper = ControlWithId(child, id)) return deeper;
   }
   return nullptr;
 }
@@ -162,19 +160,20 @@ std::string Execute(const std::string& command, const std::string& arguments) {
     bool byPosition = words.size() == 3;
     if (command == "click" ? words.size() != 2 && !byPosition : !byPosition)
       return command == "click" ? "click needs TITLE ID or TITLE X Y" : "dblclick needs TITLE X Y";
-    Window* top = TopLevelTitled(words[0]);
+    HWND top = TopLevelTitled(words[0]);
     if (!top) return "no window titled \"" + words[0] + "\"";
     MouseAction action = command == "click" ? MouseAction::Click : MouseAction::DoubleClick;
     if (!byPosition) {
-      Window* control = ControlWithId(*top, std::atoi(words[1].c_str()));
+      HWND control = ControlWithId(top, std::atoi(words[1].c_str()));
       if (!control) return "window \"" + words[0] + "\" has no control " + words[1];
-      RECT rect = ScreenRect(*control);
-      PostMouseClickOn(control->handle, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2},
+      RECT rect;
+      GetWindowRect(control, &rect);
+      PostMouseClickOn(control, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2},
                        action);
     } else {
       POINT point{std::atoi(words[1].c_str()), std::atoi(words[2].c_str())};
-      ClientToScreen(top->handle, &point);
-      PostMouseClick(point, action, top->handle);
+      ClientToScreen(top, &point);
+      PostMouseClick(point, action, top);
     }
     return "";
   }
@@ -231,7 +230,33 @@ void Finish(int status) {
   EndProgram(status);
 }
 
+// Runs the next command of the script. BLOCKING tells whether the program waits in GetMessage
+// (only then may "wait" pass).
+void RunNextCommand(bool blocking);
+
+// The driver the script wraps.
+const DisplayDriver*& WrappedBackend() {
+  static const DisplayDriver* backend = &HeadlessDisplay();
+  return backend;
+}
+
+bool PumpWithScript(bool wait) {
+  const DisplayDriver& backend = *WrappedBackend();
+  if (!AutomationActive()) return backend.pumpInput(wait);
+  backend.pumpInput(false);
+  if (!HasPostedMessages() && !HasPendingPaint()) RunNextCommand(wait);
+  return true;
+}
+
 }  // namespace
+
+const DisplayDriver& WithAutomation(const DisplayDriver& backend) {
+  static DisplayDriver wrapped;
+  WrappedBackend() = &backend;
+  wrapped = backend;
+  wrapped.pumpInput = PumpWithScript;
+  return wrapped;
+}
 
 bool AutomationActive() {
   Script& script = TheScript();
@@ -255,7 +280,9 @@ bool AutomationActive() {
   return !script.finished;
 }
 
-void RunNextAutomationCommand(bool blocking) {
+namespace {
+
+void RunNextCommand(bool blocking) {
   Script& script = TheScript();
   if (script.finished) return;
   if (script.next >= script.lines.size()) {
@@ -287,6 +314,8 @@ void RunNextAutomationCommand(bool blocking) {
     Finish(2);
   }
 }
+
+}  // namespace
 
 void StartAutomationForTests(const std::string& script) { Load(script); }
 

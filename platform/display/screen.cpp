@@ -1,9 +1,10 @@
 #include "platform/display/screen.h"
 
-#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "platform/gdi/gdi_object.h"
-#include "platform/user/window.h"
+#include "platform/user/window_view.h"
 
 namespace platform {
 
@@ -13,10 +14,10 @@ cairo_surface_t* ComposeScreen() {
   cairo_t* cairo = cairo_create(screen);
   SetSourceColor(cairo, GetSysColor(COLOR_BACKGROUND));
   cairo_paint(cairo);
-  const std::vector<HWND>& tops = TopLevelWindows();
+  const std::vector<HWND> tops = TopLevelWindowList();
   for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
-    Window* window = FindWindowObject(*it);
-    if (!window || !(window->style & WS_VISIBLE) || !window->surface) continue;
+    std::optional<WindowView> window = ViewWindow(*it);
+    if (!window || !window->visible || !window->surface) continue;
     cairo_set_source_surface(cairo, window->surface, window->rect.left, window->rect.top);
     cairo_paint(cairo);
   }

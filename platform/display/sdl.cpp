@@ -14,13 +14,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/display/display.h"
 #include "platform/text/codepage.h"
 #include "platform/user/caret.h"
+#include "platform/user/host_quit.h"
 #include "platform/user/input.h"
-#include "platform/user/window.h"
+#include "platform/user/window_view.h"
 
 namespace platform {
 namespace {
@@ -41,20 +43,19 @@ std::map<HWND, HostWindow>& HostWindows() {
   return windows;
 }
 
-bool Decorated(const Window& window) { return (window.style & WS_CAPTION) == WS_CAPTION; }
+bool Decorated(const WindowView& window) { return (window.style & WS_CAPTION) == WS_CAPTION; }
 
 // The part of WINDOW's surface that its host window shows, in frame coordinates.
-RECT HostArea(const Window& window) {
+RECT HostArea(const WindowView& window) {
   RECT frame{0, 0, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top};
   if (!Decorated(window)) return frame;
-  RECT client = ClientAreaInFrame(window);
-  int band = client.left;
+  int band = window.client.left;
   int top = band + GetSystemMetrics(SM_CYCAPTION) - 1;
   return {band, top, frame.right - band, frame.bottom - band};
 }
 
 // The host geometry that shows WINDOW where our rectangle puts it.
-HostGeometry GeometryFor(const Window& window) {
+HostGeometry GeometryFor(const WindowView& window) {
   RECT area = HostArea(window);
   return {static_cast<int>(window.rect.left + area.left), static_cast<int>(window.rect.top + area.top),
           std::max(1, static_cast<int>(area.right - area.left)),
@@ -63,7 +64,7 @@ HostGeometry GeometryFor(const Window& window) {
 
 // Our frame rectangle for a host window at GEOMETRY: the inverse of GeometryFor. The parts of
 // the frame the host does not show (our caption and border) keep their size.
-RECT RectFor(const Window& window, const HostGeometry& geometry) {
+RECT RectFor(const WindowView& window, const HostGeometry& geometry) {
   RECT area = HostArea(window);
   int width = window.rect.right - window.rect.left, height = window.rect.bottom - window.rect.top;
   int left = geometry.x - area.left, top = geometry.y - area.top;
@@ -89,7 +90,7 @@ HWND HandleOf(Uint32 windowId) {
 // Copies AREA (frame coordinates) of HANDLE's surface to its host window; the whole shown part
 // when AREA is null.
 void PresentPart(HWND handle, const RECT* area) {
-  Window* window = FindWindowObject(handle);
+  std::optional<WindowView> window = ViewWindow(handle);
   auto found = HostWindows().find(handle);
   if (!window || found == HostWindows().end() || !window->surface) return;
   RECT shown = HostArea(*window);
@@ -121,12 +122,13 @@ void Present(HWND handle) { PresentPart(handle, nullptr); }
 void PresentArea(HWND handle, const RECT& area) { PresentPart(handle, &area); }
 
 void WindowChanged(HWND handle) {
-  Window* window = FindWindowObject(handle);
-  if (!window || window->IsChild()) return;
+  std::optional<WindowView> window = ViewWindow(handle);
+  if (!window || (window->style & WS_CHILD)) return;
   auto found = HostWindows().find(handle);
-  bool visible = window->style & WS_VISIBLE;
+  bool visible = window->visible;
+  bool iconic = IsIconic(handle), zoomed = IsZoomed(handle);
   HostGeometry wanted = GeometryFor(*window);
-  std::string title = AnsiToHost(window->text);
+  std::string title = AnsiToHost(window->title);
   if (found == HostWindows().end()) {
     if (!visible) return;
     // A sizing border lets the user size the host window; popups have no host frame at all.
@@ -147,15 +149,15 @@ void WindowChanged(HWND handle) {
   // takes ours first (so that it shows our size also where no window manager maximizes it).
   Uint32 hostState = SDL_GetWindowFlags(host.window);
   bool hostMinimized = hostState & SDL_WINDOW_MINIMIZED, hostMaximized = hostState & SDL_WINDOW_MAXIMIZED;
-  bool managed = window->iconic || hostMinimized || (window->zoomed && hostMaximized);
+  bool managed = iconic || hostMinimized || (zoomed && hostMaximized);
   if (!managed && wanted != host.geometry) {
     host.geometry = wanted;
     SDL_SetWindowSize(host.window, wanted.width, wanted.height);
     SDL_SetWindowPosition(host.window, wanted.x, wanted.y);
   }
-  if (window->iconic) {
+  if (iconic) {
     if (!hostMinimized) SDL_MinimizeWindow(host.window);
-  } else if (window->zoomed) {
+  } else if (zoomed) {
     if (!hostMaximized) SDL_MaximizeWindow(host.window);
   } else if (hostMinimized || hostMaximized) {
     SDL_RestoreWindow(host.window);
@@ -175,7 +177,7 @@ void WindowDestroyed(HWND handle) {
 // is updated first, so that the move is not handed back to the host.
 void FollowHostGeometry(HWND handle) {
   auto found = HostWindows().find(handle);
-  Window* window = FindWindowObject(handle);
+  std::optional<WindowView> window = ViewWindow(handle);
   if (found == HostWindows().end() || !window) return;
   HostGeometry now = GeometryOf(found->second.window);
   found->second.geometry = now;
@@ -218,16 +220,15 @@ void FollowHostFocus() {
   SDL_Window* focused = SDL_GetKeyboardFocus();
   if (!focused) return;
   HWND handle = HandleOf(SDL_GetWindowID(focused));
-  Window* window = FindWindowObject(handle);
+  std::optional<WindowView> window = ViewWindow(handle);
   if (!window || !Decorated(*window) || GetActiveWindow() == handle) return;
-  if (AcceptsInput(*window)) {
+  if (IsWindowEnabled(handle)) {
     SetActiveWindow(handle);
     return;
   }
-  for (HWND top : TopLevelWindows()) {
-    Window* owned = FindWindowObject(top);
+  for (HWND top : TopLevelWindowList()) {
     auto host = HostWindows().find(top);
-    if (owned && owned->owner == handle && (owned->style & WS_VISIBLE) && AcceptsInput(*owned) &&
+    if (GetParent(top) == handle && IsWindowVisible(top) && IsWindowEnabled(top) &&
         host != HostWindows().end()) {
       SDL_RaiseWindow(host->second.window);
       return;
@@ -305,8 +306,7 @@ void DeliverKeyDown(const SDL_KeyboardEvent& event) {
   // A key typed at a host window while none of ours is active activates it first.
   if (!GetActiveWindow()) {
     HWND handle = HandleOf(event.windowID);
-    if (Window* window = FindWindowObject(handle); window && AcceptsInput(*window))
-      SetActiveWindow(handle);
+    if (handle && IsWindowEnabled(handle)) SetActiveWindow(handle);
   }
   if (withText) PostKeyWithCharacters(key, HostToAnsi(next.text.text));
   else PostKey(key, true);
@@ -322,7 +322,7 @@ UINT PressMessageForClicks(Uint8 clicks) {
 // The mouse event at X, Y of host window WINDOW_ID, in our screen pixels; false when the window
 // is not ours.
 bool ScreenPoint(Uint32 windowId, int x, int y, POINT* point) {
-  Window* window = FindWindowObject(HandleOf(windowId));
+  std::optional<WindowView> window = ViewWindow(HandleOf(windowId));
   if (!window) return false;
   RECT area = HostArea(*window);
   *point = {window->rect.left + area.left + x, window->rect.top + area.top + y};
@@ -456,28 +456,28 @@ std::string OpenVideo() {
 
 }  // namespace
 
-const DisplayBackend* SdlDisplay(std::string* reason) {
+const DisplayDriver* SdlDisplay(std::string* reason) {
   static std::string failure;
-  static const DisplayBackend* backend = []() -> const DisplayBackend* {
+  static const DisplayDriver* driver = []() -> const DisplayDriver* {
     failure = OpenVideo();
     if (!failure.empty()) return nullptr;
     SDL_StartTextInput();
-    static const DisplayBackend made{
-        "sdl",
-        WindowChanged,
-        WindowDestroyed,
-        Present,
-        PresentArea,
-        PumpInput,
-        ReadClipboard,
-        [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
-        [] { std::fputs("\a", stderr); },
-        SetHostCursor,
+    static const DisplayDriver made{
+        .name = "sdl",
+        .windowChanged = WindowChanged,
+        .windowDestroyed = WindowDestroyed,
+        .present = Present,
+        .presentArea = PresentArea,
+        .pumpInput = PumpInput,
+        .readClipboard = ReadClipboard,
+        .writeClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+        .beep = [] { std::fputs("\a", stderr); },
+        .setCursor = SetHostCursor,
     };
     return &made;
   }();
-  if (!backend && reason) *reason = failure;
-  return backend;
+  if (!driver && reason) *reason = failure;
+  return driver;
 }
 
 }  // namespace platform

@@ -4,13 +4,13 @@
 #include <strings.h>
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/text/codepage.h"
-#include "platform/user/menu.h"
 #include "platform/user/message_box.h"
-#include "platform/user/window.h"
+#include "platform/user/window_view.h"
 
 namespace platform {
 namespace {
@@ -51,67 +51,48 @@ std::string RectArray(const RECT& rect) {
          Number(rect.bottom) + "]";
 }
 
-// The items of MENU: text, command, checked and greyed state, and a popup's items; with
-// ITEM_RECTS (a menu bar's items in screen pixels), each item's rectangle too.
-std::string DumpMenu(HMENU handle, const std::vector<RECT>& itemRects = {}) {
-  const Menu* menu = FindMenu(handle);
+std::string DumpMenu(const std::vector<MenuItemDescription>& items) {
   std::string out = "[";
-  if (!menu) return out + "]";
-  for (std::size_t i = 0; i < menu->items.size(); ++i) {
-    const MenuItem& item = menu->items[i];
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const MenuItemDescription& item = items[i];
     out += std::string(i ? ", " : "") + "{\"text\": " + Quote(item.text) + ", \"id\": " +
-           Number(item.id) + ", \"separator\": " + Bool(item.flags & MF_SEPARATOR) +
-           ", \"checked\": " + Bool(item.flags & MF_CHECKED) +
-           ", \"grayed\": " + Bool(item.flags & (MF_GRAYED | MF_DISABLED));
-    if (item.flags & MF_POPUP) out += ", \"items\": " + DumpMenu(item.popup);
-    if (i < itemRects.size()) out += ", \"rect\": " + RectArray(itemRects[i]);
+           Number(item.id) + ", \"separator\": " + Bool(item.separator) +
+           ", \"checked\": " + Bool(item.checked) + ", \"grayed\": " + Bool(item.grayed);
+    if (item.items) out += ", \"items\": " + DumpMenu(*item.items);
+    if (item.rect) out += ", \"rect\": " + RectArray(*item.rect);
     out += "}";
   }
   return out + "]";
 }
 
-std::string DumpWindow(const Window& window, const std::string& indent) {
-  RECT rect = ScreenRect(window);
+std::string DumpWindow(const WindowDescription& window, const std::string& indent) {
   std::string out = indent + "{\"handle\": " + HandleNumber(window.handle) +
-                    ", \"class\": " + Quote(window.windowClass->name) +
-                    ", \"id\": " + Number(window.IsChild() ? window.id : 0) +
-                    ", \"text\": " + Quote(window.text) + ", \"rect\": " + RectArray(rect) +
-                    ", \"visible\": " + Bool(IsShown(window)) +
-                    ", \"enabled\": " + Bool(!(window.style & WS_DISABLED)) +
+                    ", \"class\": " + Quote(window.className) + ", \"id\": " + Number(window.id) +
+                    ", \"text\": " + Quote(window.text) + ", \"rect\": " + RectArray(window.rect) +
+                    ", \"visible\": " + Bool(window.visible) +
+                    ", \"enabled\": " + Bool(window.enabled) +
                     ", \"focus\": " + Bool(GetFocus() == window.handle);
-  if (strcasecmp(window.windowClass->name.c_str(), "button") == 0) {
+  if (strcasecmp(window.className.c_str(), "button") == 0) {
     out += ", \"checked\": " + Number(SendMessage(window.handle, BM_GETCHECK, 0, 0));
     out += ", \"pushed\": " + Bool(SendMessage(window.handle, BM_GETSTATE, 0, 0) & 0x0004);
   }
-  if (!window.IsChild()) {
+  if (window.topLevel) {
     out += ", \"owner\": " + HandleNumber(window.owner);
     out += ", \"active\": " + Bool(GetActiveWindow() == window.handle);
-    // A menu window that menu tracking has open lists the items of the popup it shows.
-    HMENU shown = MenuShownIn(window.handle);
-    std::vector<RECT> barItems;
-    if (!shown) {
-      for (RECT item : MenuBarItemRects(window)) {
-        OffsetRect(&item, rect.left, rect.top);
-        barItems.push_back(item);
-      }
-    }
-    out += ", \"menu\": " + DumpMenu(shown ? shown : window.menu, barItems);
+    out += ", \"menu\": " + DumpMenu(window.menu);
     out += ", \"painted\": [";
     for (std::size_t i = 0; i < window.painted.size(); ++i) {
-      const DrawnText& text = window.painted[i].text;
+      const PaintedTextDescription& text = window.painted[i];
       out += std::string(i ? ", " : "") + "{\"x\": " + Number(text.x) + ", \"y\": " +
              Number(text.y) + ", \"text\": " + Quote(text.text) + "}";
     }
     out += "]";
   }
-  RECT client = ClientAreaInFrame(window);
-  OffsetRect(&client, rect.left, rect.top);
-  out += ", \"client\": " + RectArray(client);
+  out += ", \"client\": " + RectArray(window.client);
   out += ", \"children\": [";
-  // Children in z-order, topmost first: for a dialog that is the order of its template.
   bool first = true;
   for (HWND handle : window.children) {
-    if (const Window* child = FindWindowObject(handle)) {
+    if (std::optional<WindowDescription> child = DescribeWindow(handle)) {
       out += (first ? "\n" : ",\n") + DumpWindow(*child, indent + "  ");
       first = false;
     }
@@ -126,8 +107,8 @@ std::string DumpWindowsAsJson() {
   std::string out = "{\"focus\": " + HandleNumber(GetFocus()) +
                     ", \"active\": " + HandleNumber(GetActiveWindow()) + ", \"windows\": [";
   bool first = true;
-  for (HWND handle : TopLevelWindows()) {
-    if (const Window* window = FindWindowObject(handle)) {
+  for (HWND handle : TopLevelWindowList()) {
+    if (std::optional<WindowDescription> window = DescribeWindow(handle)) {
       out += (first ? "\n" : ",\n") + DumpWindow(*window, "  ");
       first = false;
     }

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/display/display.h"
+#include "platform/user/display_driver.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window_manager.h"
 

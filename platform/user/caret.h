@@ -19,7 +19,7 @@ void ShowCaretAfterPaint(HWND window);
 constexpr DWORD kCaretNotBlinking = 0xFFFFFFFF;
 DWORD CaretBlinkDelay();
 // Blinks the caret when its blink is due: inverts its rectangle in its window and hands only
-// that rectangle to the backend (DisplayBackend::presentArea). Posts no message and invalidates
+// that rectangle to the backend (DisplayDriver::presentArea). Posts no message and invalidates
 // nothing. Returns true when the caret blinked.
 bool BlinkCaret();
 

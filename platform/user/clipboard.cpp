@@ -2,8 +2,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/display/display.h"
 #include "platform/text/codepage.h"
+#include "platform/user/display_driver.h"
 #include "platform/user/window_manager.h"
 
 namespace platform {

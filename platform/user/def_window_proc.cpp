@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/display/display.h"
 #include "platform/user/control.h"
+#include "platform/user/display_driver.h"
 #include "platform/user/input.h"
 #include "platform/user/menu.h"
 #include "platform/user/move_size.h"

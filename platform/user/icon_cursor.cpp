@@ -4,10 +4,10 @@
 #include <map>
 #include <memory>
 
-#include "platform/display/display.h"
 #include "platform/gdi/bmp_decoder.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi_object.h"
+#include "platform/user/display_driver.h"
 #include "platform/user/resource_tables.h"
 #include "platform/user/window_manager.h"
 
@@ -139,7 +139,7 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
 HCURSOR SetCursor(HCURSOR cursor) {
   HCURSOR previous = Cursors().current;
   Cursors().current = cursor;
-  if (ActiveDisplay().setCursor) ActiveDisplay().setCursor(cursor);
+  ActiveDisplay().setCursor(cursor);
   return previous;
 }
 

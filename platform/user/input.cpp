@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/display/display.h"
+#include "platform/user/display_driver.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window_manager.h"
 

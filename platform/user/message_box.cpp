@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/display/display.h"
-#include "platform/testing.h"
 #include "platform/user/control.h"
 #include "platform/user/dialog.h"
+#include "platform/user/display_driver.h"
 #include "platform/user/window_manager.h"
 
 namespace platform {

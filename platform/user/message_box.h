@@ -1,7 +1,9 @@
-// The message boxes open right now, for the automation's window dump. Internal to the platform.
+// The message boxes open right now, for the automation's window dump, and the test hook that
+// answers them. Internal to the platform.
 #ifndef TRAWL_PLATFORM_USER_MESSAGE_BOX_H
 #define TRAWL_PLATFORM_USER_MESSAGE_BOX_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,11 @@ struct OpenMessageBox {
 
 // Open message boxes, the innermost last.
 const std::vector<OpenMessageBox>& OpenMessageBoxes();
+
+// While set, MessageBox shows nothing: it calls ANSWER with its owner, text, caption and type and
+// returns what ANSWER returns. An empty function restores the real message box.
+using MessageBoxAnswer = std::function<int(HWND owner, LPCSTR text, LPCSTR caption, UINT type)>;
+void SetMessageBoxHookForTests(MessageBoxAnswer answer);
 
 }  // namespace platform
 

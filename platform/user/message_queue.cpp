@@ -7,8 +7,10 @@
 #include <deque>
 #include <optional>
 
-#include "platform/display/display.h"
+#include "platform/kernel/end_program.h"
+#include "platform/user/display_driver.h"
 #include "platform/user/help_window.h"
+#include "platform/user/host_quit.h"
 #include "platform/user/input.h"
 #include "platform/user/window_manager.h"
 
@@ -99,11 +101,18 @@ bool FindMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove,
   }
 }
 
+// Hands on a waiting quit request from the host, or else asks the display driver for input (with
+// BLOCKING, waiting for some). Returns false when nothing more can ever arrive.
+bool PumpHostInput(bool blocking) {
+  if (DeliverHostQuit()) return true;
+  return ActiveDisplay().pumpInput(blocking);
+}
+
 // GetMessage; ROUTE_HELP as for FindMessage.
 BOOL WaitForMessage(MSG* message, HWND filter, UINT first, UINT last, bool routeHelp) {
   if (!message) return FALSE;
   while (!FindMessage(message, filter, first, last, true, routeHelp)) {
-    if (PumpDisplay(true) || HasPostedMessages() || HasPendingPaint()) continue;
+    if (PumpHostInput(true) || HasPostedMessages() || HasPendingPaint()) continue;
     // Nothing can ever arrive (a display without input and no script): the program would wait
     // forever, so it ends as a failed run. Under the test hook EndProgram posts the quit message
     // instead, which ends the caller's loop.
@@ -166,7 +175,7 @@ BOOL GetMessage(MSG* message, HWND filter, UINT first, UINT last) {
 BOOL PeekMessage(MSG* message, HWND filter, UINT first, UINT last, UINT remove) {
   if (!message) return FALSE;
   if (FindMessage(message, filter, first, last, remove & PM_REMOVE, true)) return TRUE;
-  PumpDisplay(false);
+  PumpHostInput(false);
   return FindMessage(message, filter, first, last, remove & PM_REMOVE, true);
 }
 

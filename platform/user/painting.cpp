@@ -5,9 +5,9 @@
 // children, so a child is drawn over what its parent painted under it.
 #include <algorithm>
 
-#include "platform/display/display.h"
 #include "platform/gdi/device_context.h"
 #include "platform/user/caret.h"
+#include "platform/user/display_driver.h"
 #include "platform/user/window_manager.h"
 
 namespace platform {

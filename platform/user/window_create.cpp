@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/display.h"
+#include "platform/user/display_driver.h"
 #include "platform/user/window_manager.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/display/display.h"
+#include "platform/user/display_driver.h"
 #include "platform/user/window_manager.h"
 
 namespace platform {
