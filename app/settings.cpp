@@ -93,7 +93,7 @@ void MakeDriveKey(LPSTR key, LPCSTR item) {
 
 // Bytes read of a Directories value: the longest the program writes in the current name mode, a
 // DOS path, a comma and "Yes", and the terminator. A shorter read would cut a deep starting
-// directory into one that does not exist; a longer directory is refused when it is split.
+// directory into one that does not exist; a longer directory is refused by SetDriveItem.
 int DirectoryReadSize() { return DosMaxPath() + 5; }
 
 // Gives every Directories item the starting directory and check stored for its drive, with the

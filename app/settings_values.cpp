@@ -106,9 +106,7 @@ BOOL SplitDirectoryValue(LPCSTR value, char letter, LPSTR path, BOOL* checked) {
   if ((value[0] != letter && value[0] != lower) || value[1] != ':' || value[2] != '\\')
     return FALSE;
   int length = 0;
-  while (value[length] != '\0' && value[length] != ',') ++length;
-  if (length - (EndsWithEllipsis(value, length) ? kEllipsisLength : 0) > DosMaxPath())
-    return FALSE;
+  while (value[length] != '\0' && value[length] != ',' && length < DriveItemTextSize - 1) ++length;
   lstrcpyn(path, value, length + 1);
   char check[4] = "";
   if (value[length] == ',') {

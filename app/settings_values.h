@@ -47,12 +47,11 @@ void WriteSizeValue(LPSTR out, LONG size);
 WORD IsYes(LPCSTR text);
 
 // Splits the Directories value VALUE ("D:\WORK,Yes") of the drive LETTER ('A' to 'Z'): the text
-// up to the first comma is the starting directory, copied into PATH (DriveItemTextSize bytes);
-// the text after it, up to a further comma, checks the drive when it is exactly "Yes". Returns
-// FALSE, with PATH and *CHECKED untouched, when the directory does not name a folder of this very
-// drive ("X:\" with the drive's letter in either case, then anything), which would make the item
-// stand for another drive or for none, or when it is longer than a DOS path of the current name
-// mode (DosMaxPath(), a trailing "..." not counted), which DOS could not reach.
+// up to the first comma is the starting directory, copied into PATH (DriveItemTextSize bytes,
+// cut to fit); the text after it, up to a further comma, checks the drive when it is exactly
+// "Yes". Returns FALSE, with PATH and *CHECKED untouched, when the directory does not name a
+// folder of this very drive ("X:\" with the drive's letter in either case, then anything): such a
+// value would make the item stand for another drive, or for none.
 BOOL SplitDirectoryValue(LPCSTR value, char letter, LPSTR path, BOOL* checked);
 
 // Writes the Directories value of the item text ITEM ("D:\WORK...", "C:\...") and its check

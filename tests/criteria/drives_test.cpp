@@ -121,6 +121,36 @@ TEST_F(Drives, ClickingAQuickButtonByPositionTogglesItsDrive) {
   EXPECT_TRUE(Pushed(502));
 }
 
+// An item takes a starting directory as long as a DOS path of the name mode, whole, with or
+// without its "..."; one character more is refused and the item keeps what it had.
+TEST_F(Drives, ItemsHoldDirectoriesUpToTheNameModesPathLimit) {
+  for (const char* systemIni : {"", "[DOS]\nLongNames=No\n"}) {
+    SCOPED_TRACE(systemIni);
+    windows_.write("SYSTEM.INI", systemIni);
+    StartWith("C=" + Host("c"));
+    const std::string longest = "C:\\" + std::string(static_cast<size_t>(DosMaxPath() - 3), 'A');
+    EXPECT_EQ(longest.size(), *systemIni == '\0' ? 4095u : 200u);
+    const struct {
+      std::string path;
+      BOOL taken;
+    } kCases[] = {{longest, TRUE}, {longest + "...", TRUE}, {longest + "B", FALSE},
+                  {longest + "B...", FALSE}};
+    for (const auto& testCase : kCases) {
+      SetDriveItem(421, "C:\\DOS", FALSE);
+      EXPECT_EQ(SetDriveItem(421, testCase.path.c_str(), TRUE), testCase.taken);
+      char text[DriveItemTextSize];
+      BOOL checked = FALSE;
+      ASSERT_TRUE(ReadDriveItem(0, text, sizeof text, &checked));
+      EXPECT_EQ(std::string(text), testCase.taken ? longest : "C:\\DOS");
+      EXPECT_EQ(checked, testCase.taken);
+      int position = 0;
+      EXPECT_EQ(FindCheckedDriveItem(&position, nullptr, 0), testCase.taken);
+    }
+    DestroyMenu(GetMenu(mainWindow));
+    SetMenu(mainWindow, LoadMenu(nullptr, "FINDMENU"));
+  }
+}
+
 TEST_F(Drives, ChoosingADriveWithoutAMediumSetsItBackToItsRootUnchecked) {
   StartWith("C=" + Host("c") + ";Floppies=1");
   SetDriveItem(421, "A:\\WORK", TRUE);
