@@ -49,7 +49,8 @@ std::string Json(const std::string& text) {
 // The Directories popup as DUMP lists it, for messages.
 std::string DirectoriesOf(const std::string& dump) {
   const size_t at = dump.find("\"&Directories\"");
-  return at == std::string::npos ? "no Directories menu" : dump.substr(at, dump.find("\"&Help\"", at) - at);
+  if (at == std::string::npos) return "no Directories menu";
+  return dump.substr(at, dump.find("\"&Help\"", at) - at);
 }
 
 // The script steps that open C:'s starting directory from the Directories menu by keys and
@@ -125,7 +126,8 @@ TEST_F(DeepStartDir, LongNamesSearchFromTheDeepDirectoryAndKeepIt) {
 
     // Done, then the drive's item again: the dialog opens where the walk left the drive.
     Run(WalkDown(depth) + "click " + kStartDir + " " + kDoneButton + "\nkey Alt+D\nkey Enter\n" +
-        "DUMP again.json\nkey Esc\ntype HIT.TXT\nkey Enter\nwait\nDUMP searched.json\n" + kCloseBoth);
+        "DUMP again.json\nkey Esc\ntype HIT.TXT\nkey Enter\nwait\nDUMP searched.json\n" +
+        kCloseBoth);
     const std::string again = windir_.read("again.json");
     EXPECT_TRUE(HasText(ControlLine(again, "Static", 102), Json(start)))
         << ControlLine(again, "Static", 102);
