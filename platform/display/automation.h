@@ -4,7 +4,8 @@
 // The script runs as a wrapper around the display driver in use: the wrapper's input pump hands
 // on the driver's own input first (a live display's exposure events, the user moving a window),
 // then, when the queue is still empty, runs the next command. Without a script it is the
-// driver's pump.
+// driver's pump. When the script ends, or a command fails (its reason printed to standard
+// error), the program ends with status 0 or 2 through EndProgram.
 #ifndef TRAWL_PLATFORM_DISPLAY_AUTOMATION_H
 #define TRAWL_PLATFORM_DISPLAY_AUTOMATION_H
 
@@ -22,9 +23,6 @@ const DisplayDriver& WithAutomation(const DisplayDriver& backend);
 
 // True while a script is loaded and not finished. The first call loads $TRAWLER_SCRIPT.
 bool AutomationActive();
-
-// When the script ends, or a command fails (its reason printed to standard error), the program
-// ends with status 0 or 2 through EndProgram.
 
 // Loads SCRIPT (the text of a script) in place of $TRAWLER_SCRIPT, for tests.
 void StartAutomationForTests(const std::string& script);
