@@ -14,7 +14,7 @@ namespace rc {
 
 namespace {
 
-// Style bits the parser itself applies (the values of platform/win16/styles.h).
+// Style bits the parser itself applies (the values of platform/win16/rc_shared_styles.h).
 constexpr std::uint32_t kPopup = 0x80000000u;
 constexpr std::uint32_t kChild = 0x40000000u;
 constexpr std::uint32_t kVisible = 0x10000000u;

@@ -71,7 +71,7 @@ const ControlCase kControlCases[] = {
 TEST(DialogParse, ControlFormsGiveClassTextIdStyleAndGeometry) {
   for (const ControlCase& c : kControlCases) {
     SCOPED_TRACE(c.line);
-    rc::ResourceScript script = rctest::Compile(std::string("#include <styles.h>\nD DIALOG 0, 0, 10, 10\nBEGIN\n  ") +
+    rc::ResourceScript script = rctest::Compile(std::string("#include <rc_shared_styles.h>\nD DIALOG 0, 0, 10, 10\nBEGIN\n  ") +
                                                 c.line + "\nEND\n");
     ASSERT_EQ(script.dialogs.size(), 1u);
     ASSERT_EQ(script.dialogs[0].items.size(), 1u);
@@ -105,7 +105,7 @@ const DialogCase kDialogStyleCases[] = {
 TEST(DialogParse, DialogStyleDefaultsCaptionAndFont) {
   for (const DialogCase& c : kDialogStyleCases) {
     SCOPED_TRACE(c.header);
-    rc::ResourceScript script = rctest::Compile(std::string("#include <styles.h>\nD DIALOG 0, 0, 10, 10\n") +
+    rc::ResourceScript script = rctest::Compile(std::string("#include <rc_shared_styles.h>\nD DIALOG 0, 0, 10, 10\n") +
                                                 c.header + "\nBEGIN\nEND\n");
     EXPECT_EQ(script.dialogs.at(0).style, c.style) << std::hex << script.dialogs.at(0).style;
   }
@@ -113,7 +113,7 @@ TEST(DialogParse, DialogStyleDefaultsCaptionAndFont) {
 
 TEST(DialogParse, DialogStatementsAndLoadOptions) {
   rc::ResourceScript script = rctest::Compile(
-      "#include <styles.h>\n"
+      "#include <rc_shared_styles.h>\n"
       "startdir dialog moveable discardable 12, 20, 182, 126\n"
       "STYLE WS_POPUP | WS_CAPTION | WS_SYSMENU\n"
       "CAPTION \"Select starting directory\"\n"

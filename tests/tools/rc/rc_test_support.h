@@ -10,7 +10,7 @@
 
 namespace rctest {
 
-// Compiles TEXT as the script "t.rc", with <styles.h> and EXTRA_DIRS on the include path.
+// Compiles TEXT as the script "t.rc", with <rc_shared_styles.h> and EXTRA_DIRS on the include path.
 inline rc::ResourceScript Compile(const std::string& text,
                                   std::vector<std::string> extraDirs = {}) {
   extraDirs.insert(extraDirs.begin(), TRAWL_RC_INCLUDE_DIR);

@@ -74,7 +74,7 @@ TEST(AcceleratorParse, KeysTypesAndOptions) {
   for (const AcceleratorCase& c : kAcceleratorCases) {
     SCOPED_TRACE(c.entry);
     rc::ResourceScript script = rctest::Compile(
-        std::string("#include <styles.h>\nACCEL ACCELERATORS\nBEGIN\n  ") + c.entry + "\nEND\n");
+        std::string("#include <rc_shared_styles.h>\nACCEL ACCELERATORS\nBEGIN\n  ") + c.entry + "\nEND\n");
     const rc::AcceleratorTable* table = script.findAccelerators("ACCEL");
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->entries.size(), 1u);
