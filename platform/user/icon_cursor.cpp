@@ -131,9 +131,8 @@ HBITMAP LoadBitmap(HINSTANCE, LPCSTR name) {
 }
 
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
-  auto value = reinterpret_cast<std::uintptr_t>(name);
-  if (instance || value < 32512 || value > 32514) return nullptr;
-  return reinterpret_cast<HCURSOR>(value);
+  if (instance || (name != IDC_ARROW && name != IDC_IBEAM && name != IDC_WAIT)) return nullptr;
+  return reinterpret_cast<HCURSOR>(reinterpret_cast<std::uintptr_t>(name));
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
