@@ -9,7 +9,8 @@ namespace {
 
 // The items of MENU; with ITEM_RECTS (a menu bar's items in screen pixels), each item's
 // rectangle too.
-std::vector<MenuItemDescription> DescribeMenu(HMENU handle, const std::vector<RECT>& itemRects = {}) {
+std::vector<MenuItemDescription> DescribeMenu(HMENU handle,
+                                              const std::vector<RECT>& itemRects = {}) {
   std::vector<MenuItemDescription> described;
   const Menu* menu = FindMenu(handle);
   if (!menu) return described;
