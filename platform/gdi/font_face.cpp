@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -79,6 +80,28 @@ bool OpenMatchedFile(const std::string& family, bool bold, bool italic, MatchedF
   }
   FcPatternDestroy(match);
   return opened;
+}
+
+// Shapes each printable ASCII character of FONT once, as cairo would in a run of text.
+void FillAsciiTable(DeviceFont& font) {
+  for (char ch = kFirstTabledChar; ch <= kLastTabledChar; ++ch) {
+    AsciiGlyph& entry = font.ascii[static_cast<size_t>(ch - kFirstTabledChar)];
+    const char text[2] = {ch, '\0'};
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(font.scaled, 0, 0, text, 1, &glyphs, &count, nullptr,
+                                         nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+        count == 1) {
+      cairo_text_extents_t extents;
+      cairo_scaled_font_glyph_extents(font.scaled, glyphs, 1, &extents);
+      entry = {glyphs[0].index, extents.x_advance};
+    }
+    cairo_glyph_free(glyphs);
+  }
+}
+
+const AsciiGlyph& TabledGlyph(const DeviceFont& font, char ch) {
+  return font.ascii[static_cast<size_t>(ch - kFirstTabledChar)];
 }
 
 }  // namespace
@@ -150,6 +173,7 @@ const DeviceFont& RealizeFont(const LOGFONT& logfont, int deviceHeight) {
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
   font.scaled = cairo_scaled_font_create(matched.face, &size, &identity, options);
   cairo_font_options_destroy(options);
+  FillAsciiTable(font);
 
   double scale = em / matched.unitsPerEm;
   TEXTMETRIC& tm = font.metrics;
@@ -180,12 +204,38 @@ const DeviceFont& RealizeFont(const LOGFONT& logfont, int deviceHeight) {
   return font;
 }
 
+bool IsTabledText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char ch) { return ch >= kFirstTabledChar && ch <= kLastTabledChar; });
+}
+
 double TextAdvance(const DeviceFont& font, std::string_view text) {
   if (text.empty()) return 0;
+  if (IsTabledText(text)) {
+    double advance = 0;
+    for (char ch : text) advance += TabledGlyph(font, ch).advance;
+    return advance;
+  }
   std::string owned(text);
   cairo_text_extents_t extents;
   cairo_scaled_font_text_extents(font.scaled, owned.c_str(), &extents);
   return extents.x_advance;
+}
+
+void ShowText(cairo_t* cr, const DeviceFont& font, double x, double baseline,
+              std::string_view text) {
+  if (!IsTabledText(text)) {
+    cairo_move_to(cr, x, baseline);
+    cairo_show_text(cr, std::string(text).c_str());
+    return;
+  }
+  std::vector<cairo_glyph_t> glyphs(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const AsciiGlyph& glyph = TabledGlyph(font, text[i]);
+    glyphs[i] = {glyph.index, x, baseline};
+    x += glyph.advance;
+  }
+  cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
 }
 
 }  // namespace platform

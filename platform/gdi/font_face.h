@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,17 @@ struct MatchedFace {
   bool fixedPitch = false;
 };
 
+// The glyph that draws one printable ASCII character, and how far it moves the pen.
+struct AsciiGlyph {
+  unsigned long index = 0;
+  double advance = 0;  // device pixels
+};
+
+// The printable ASCII characters, ' ' to '~': text made only of them (nearly all text a window
+// draws) is measured and laid out from this table instead of being shaped afresh each time.
+constexpr char kFirstTabledChar = ' ';
+constexpr char kLastTabledChar = '~';
+
 // A matched face realized at a size in device pixels.
 struct DeviceFont {
   const MatchedFace* matched = nullptr;
@@ -31,6 +43,7 @@ struct DeviceFont {
   bool underline = false;
   bool strikeOut = false;
   TEXTMETRIC metrics{};  // device pixels
+  std::array<AsciiGlyph, kLastTabledChar - kFirstTabledChar + 1> ascii{};
 };
 
 // The fontconfig family that stands in for the Windows face NAME: "MS Sans Serif", "Helv",
@@ -48,8 +61,16 @@ const MatchedFace& MatchFace(const LOGFONT& logfont);
 // of cell. Cached for the process.
 const DeviceFont& RealizeFont(const LOGFONT& logfont, int deviceHeight);
 
-// The advance width in device pixels of UTF-8 TEXT in FONT.
+// True when every byte of TEXT is a printable ASCII character, so FONT's table lays it out.
+bool IsTabledText(std::string_view text);
+
+// The advance width in device pixels of UTF-8 TEXT in FONT: the sum of its glyphs' advances,
+// as cairo lays text out.
 double TextAdvance(const DeviceFont& font, std::string_view text);
+
+// Shows UTF-8 TEXT in FONT with the pen at (X, BASELINE) on CR, whose source and font are set.
+void ShowText(cairo_t* cr, const DeviceFont& font, double x, double baseline,
+              std::string_view text);
 
 }  // namespace platform
 

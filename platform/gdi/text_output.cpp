@@ -18,8 +18,11 @@ const DeviceFont& SelectedFont(const DeviceContext& device) {
   return RealizeFont(font->font, height < 0 ? -deviceHeight : deviceHeight);
 }
 
+// Printable ASCII is the same text in every code page, so it is measured and drawn as it is.
 int TextWidth(const DeviceFont& font, std::string_view ansi) {
-  return static_cast<int>(std::lround(TextAdvance(font, AnsiToHost(ansi))));
+  const double advance =
+      IsTabledText(ansi) ? TextAdvance(font, ansi) : TextAdvance(font, AnsiToHost(ansi));
+  return static_cast<int>(std::lround(advance));
 }
 
 void DrawTextRun(const DeviceContext& device, POINT topLeft, std::string_view ansi,
@@ -37,9 +40,10 @@ void DrawTextRun(const DeviceContext& device, POINT topLeft, std::string_view an
   SetSourceColor(cr, device.state.textColor);
   cairo_set_scaled_font(cr, font.scaled);
   int baseline = topLeft.y + tm.tmAscent;
-  std::string host = AnsiToHost(ansi);
-  cairo_move_to(cr, topLeft.x, baseline);
-  cairo_show_text(cr, host.c_str());
+  if (IsTabledText(ansi))
+    ShowText(cr, font, topLeft.x, baseline, ansi);
+  else
+    ShowText(cr, font, topLeft.x, baseline, AnsiToHost(ansi));
   int lineHeight = std::max(1, tm.tmHeight / 16);
   auto rule = [&](int from, int to, int y) {
     cairo_rectangle(cr, from, y, to - from, lineHeight);
