@@ -7,6 +7,7 @@
 #ifndef TRAWL_PLATFORM_SUPPORT_HANDLE_TABLE_H
 #define TRAWL_PLATFORM_SUPPORT_HANDLE_TABLE_H
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -34,13 +35,19 @@ class HandleTable {
   }
   // The object behind HANDLE, or nullptr when HANDLE is unknown.
   Object* Find(std::uintptr_t handle) const {
+    Recent& recent = recent_[RecentSlot(handle)];
+    if (recent.handle == handle && handle != 0) return recent.object;
     auto found = objects_.find(handle);
-    return found == objects_.end() ? nullptr : found->second.get();
+    if (found == objects_.end()) return nullptr;
+    recent = {handle, found->second.get()};
+    return recent.object;
   }
   // Removes and returns the object behind HANDLE (nullptr when unknown).
   std::unique_ptr<Object> Remove(std::uintptr_t handle) {
     auto found = objects_.find(handle);
     if (found == objects_.end()) return nullptr;
+    Recent& recent = recent_[RecentSlot(handle)];
+    if (recent.handle == handle) recent = {};
     std::unique_ptr<Object> object = std::move(found->second);
     objects_.erase(found);
     return object;
@@ -49,8 +56,21 @@ class HandleTable {
   const std::map<std::uintptr_t, std::unique_ptr<Object>>& Objects() const { return objects_; }
 
  private:
+  // Handles found lately, by their place in the range: windows look each other up all the time
+  // (painting, hit testing, focus), and a hit here spares a walk down the map. Only live handles
+  // are kept: Remove drops its handle's entry.
+  struct Recent {
+    std::uintptr_t handle = 0;
+    Object* object = nullptr;
+  };
+  static constexpr std::size_t kRecentSlots = 256;
+  std::size_t RecentSlot(std::uintptr_t handle) const {
+    return static_cast<std::size_t>(handle / step_) % kRecentSlots;
+  }
+
   std::uintptr_t first_, step_, last_, next_;
   std::map<std::uintptr_t, std::unique_ptr<Object>> objects_;
+  mutable std::array<Recent, kRecentSlots> recent_{};
 };
 
 // Converts between typed opaque handles and table keys.
