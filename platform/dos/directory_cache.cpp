@@ -13,6 +13,7 @@
 #include "platform/dos/dos_state.h"
 #include "platform/dos/host_paths.h"
 #include "platform/dos/short_names.h"
+#include "platform/support/host_path_at.h"
 #include "platform/text/codepage.h"
 #include "platform/win16/dos.h"
 
@@ -30,35 +31,68 @@ struct Cache {
   std::uint64_t serials = 0;
 };
 
-// The folder whose entries metadata was last fetched from, kept open so that each entry costs one
-// lookup relative to it rather than a walk down the whole host path.
-struct OpenFolder {
-  std::uint64_t serial = 0;
-  int fd = -1;
-  ~OpenFolder() { Close(); }
-  void Close() {
-    if (fd >= 0) close(fd);
-    fd = -1;
-    serial = 0;
+// Folders held open by the listing read from them, so that each entry's metadata costs one lookup
+// relative to its folder rather than a walk down the whole host path, and the walk finds a
+// folder still open when it comes back up to it. The descriptor a listing was read through is
+// kept; a listing whose folder was closed meanwhile has it opened again by path.
+class OpenFolders {
+ public:
+  ~OpenFolders() { CloseAll(); }
+  OpenFolders() = default;
+  OpenFolders(const OpenFolders&) = delete;
+  OpenFolders& operator=(const OpenFolders&) = delete;
+
+  // The descriptor kept for the listing SERIAL, or -1.
+  int Find(std::uint64_t serial) {
+    for (size_t i = folders_.size(); i-- > 0;) {
+      if (folders_[i].serial != serial) continue;
+      // The most recently used folders stay at the back.
+      std::rotate(folders_.begin() + static_cast<std::ptrdiff_t>(i),
+                  folders_.begin() + static_cast<std::ptrdiff_t>(i) + 1, folders_.end());
+      return folders_.back().fd;
+    }
+    return -1;
   }
+  // Keeps FD (owned from now on) for the listing SERIAL, closing the folder used longest ago
+  // when too many are open.
+  void Keep(std::uint64_t serial, int fd) {
+    if (folders_.size() == kMaxOpenFolders) {
+      close(folders_.front().fd);
+      folders_.erase(folders_.begin());
+    }
+    folders_.push_back({serial, fd});
+  }
+  void CloseAll() {
+    for (const Folder& folder : folders_) close(folder.fd);
+    folders_.clear();
+  }
+
+ private:
+  // Enough for the levels a walk comes back up through soon, few enough to leave the program
+  // plenty of descriptors.
+  static constexpr size_t kMaxOpenFolders = 24;
+  struct Folder {
+    std::uint64_t serial;
+    int fd;
+  };
+  std::vector<Folder> folders_;
 };
 
-// The folder whose entries' metadata was fetched last, kept open for the next fetch.
-OpenFolder& TheOpenFolder() {
-  static OpenFolder folder;
-  return folder;
+OpenFolders& TheOpenFolders() {
+  static OpenFolders folders;
+  return folders;
 }
 
-// A descriptor of LISTING's folder, or AT_FDCWD (names are then looked up by full path) when it
-// cannot be opened.
+// A descriptor of LISTING's folder, or -1 when it cannot be opened.
 int FolderOf(const Listing& listing) {
-  OpenFolder& folder = TheOpenFolder();
-  if (folder.serial != listing.serial || folder.fd < 0) {
-    folder.Close();
-    folder.fd = open(listing.hostPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    folder.serial = listing.serial;
-  }
-  return folder.fd;
+  OpenFolders& folders = TheOpenFolders();
+  int fd = folders.Find(listing.serial);
+  if (fd >= 0) return fd;
+  const HostPathAt at(listing.hostPath);
+  fd = openat(at.Folder(), at.Rest(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  folders.Keep(listing.serial, fd);
+  return fd;
 }
 
 Cache& TheCache() {
@@ -120,11 +154,10 @@ bool AttributesOfType(unsigned char type, const std::string& hostName, BYTE* att
 // Reads ENTRY's metadata from the host; returns kKnown, or kVanished when it no longer exists.
 MetadataState FillMetadata(const Listing& listing, ListingEntry& entry) {
   struct stat info {};
+  // A folder that can no longer be opened holds nothing.
   const int folder = FolderOf(listing);
-  const int result = folder >= 0
-                         ? fstatat(folder, entry.hostName.c_str(), &info, AT_SYMLINK_NOFOLLOW)
-                         : lstat(JoinHostPath(listing.hostPath, entry.hostName).c_str(), &info);
-  if (result != 0) return MetadataState::kVanished;
+  if (folder < 0 || fstatat(folder, entry.hostName.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+    return MetadataState::kVanished;
   entry.attributes = AttributesOf(info, entry.hostName);
   constexpr off_t kMaxSize = std::numeric_limits<DWORD>::max();
   entry.size = S_ISDIR(info.st_mode) ? 0 : static_cast<DWORD>(std::min(info.st_size, kMaxSize));
@@ -154,42 +187,63 @@ struct RawEntry {
   unsigned char type;
 };
 
-// Reads the names of HOST_PATH; false with *ERROR set when the folder cannot be opened.
-bool ReadRawEntries(const std::string& hostPath, std::vector<RawEntry>& raw, int* error) {
-  DIR* dir = opendir(hostPath.c_str());
-  if (dir == nullptr) {
-    *error = errno == EACCES || errno == EPERM ? 5 : 3;
-    return false;
+// Takes one name NAME of type TYPE from a directory read into RAW, unless the program cannot be
+// handed it.
+void TakeRawEntry(std::string_view name, unsigned char type, std::vector<RawEntry>& raw) {
+  if (name == "." || name == ".." || !IsRepresentableName(name)) return;
+  RawEntry entry{std::string(name), {}, false, type};
+  entry.hasOem = HostToOem(name, entry.oemName);
+  // A long name without an OEM form cannot be handed out; an alias always can.
+  if (Dos().longNames && !entry.hasOem) return;
+  // Its alias is made from its ASCII characters; the others become '_'.
+  if (!entry.hasOem) {
+    entry.oemName = entry.hostName;
+    for (char& ch : entry.oemName)
+      if (static_cast<unsigned char>(ch) >= 0x80) ch = '_';
+  }
+  raw.push_back(std::move(entry));
+}
+
+// Reads the names of HOST_PATH into RAW and returns the descriptor it was read through (still
+// open, positioned at the end); -1 with *ERROR set when the folder cannot be opened or read.
+int ReadRawEntries(const std::string& hostPath, std::vector<RawEntry>& raw, int* error) {
+  const HostPathAt at(hostPath);
+  const int fd = openat(at.Folder(), at.Rest(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    const int cause = at.ErrorOr(errno);
+    *error = cause == EACCES || cause == EPERM ? 5 : 3;
+    return -1;
   }
   ++TheCache().reads;
-  const bool longNames = Dos().longNames;
-  while (const dirent* item = readdir(dir)) {
-    const std::string_view name = item->d_name;
-    if (name == "." || name == ".." || !IsRepresentableName(name)) continue;
-    RawEntry entry{std::string(name), {}, false, item->d_type};
-    entry.hasOem = HostToOem(name, entry.oemName);
-    // A long name without an OEM form cannot be handed out; an alias always can.
-    if (longNames && !entry.hasOem) continue;
-    // Its alias is made from its ASCII characters; the others become '_'.
-    if (!entry.hasOem) {
-      entry.oemName = entry.hostName;
-      for (char& ch : entry.oemName)
-        if (static_cast<unsigned char>(ch) >= 0x80) ch = '_';
+  // Records straight from the kernel, as readdir would hand them one by one.
+  alignas(dirent64) char buffer[32768];
+  for (;;) {
+    const ssize_t length = getdents64(fd, buffer, sizeof buffer);
+    if (length == 0) break;
+    if (length < 0) {
+      *error = errno == EACCES || errno == EPERM ? 5 : 3;
+      close(fd);
+      return -1;
     }
-    raw.push_back(std::move(entry));
+    for (ssize_t at = 0; at < length;) {
+      const auto* item = reinterpret_cast<const dirent64*>(buffer + at);
+      TakeRawEntry(item->d_name, item->d_type, raw);
+      at += item->d_reclen;
+    }
   }
-  closedir(dir);
-  return true;
+  return fd;
 }
 
 std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot, int* error) {
   std::vector<RawEntry> raw;
-  if (!ReadRawEntries(hostPath, raw, error)) return nullptr;
+  const int fd = ReadRawEntries(hostPath, raw, error);
+  if (fd < 0) return nullptr;
   auto listing = std::make_shared<Listing>();
   listing->hostPath = hostPath;
   listing->isRoot = isRoot;
   listing->visit = TheCache().visit;
   listing->serial = ++TheCache().serials;
+  TheOpenFolders().Keep(listing->serial, fd);
 
   std::vector<std::string> aliases;
   if (!Dos().longNames) {
@@ -299,7 +353,7 @@ void ForgetListing(const std::string& hostPath) {
 std::uint64_t DirectoryReadCount() { return TheCache().reads; }
 
 void ResetDirectoryCache() {
-  TheOpenFolder().Close();
+  TheOpenFolders().CloseAll();
   TheCache() = Cache();
 }
 

@@ -61,8 +61,9 @@ std::shared_ptr<Listing> ListingForLookup(const std::string& hostPath, bool isRo
 std::vector<size_t> FindEntriesByDosName(const Listing& listing, const std::string& name);
 
 // Fills ENTRY's metadata (attributes, date, time, size) from the host, once: one fstatat relative
-// to LISTING's folder, which stays open until another listing's entries are fetched or the cache
-// is reset. An entry that no longer exists is marked kVanished.
+// to LISTING's folder. The folder a listing was read through stays open while the listings of
+// the last few dozen folders read or fetched from are; an older one is opened again by path. An
+// entry that no longer exists is marked kVanished.
 void FetchMetadata(const Listing& listing, ListingEntry& entry);
 
 // Starts a new visit: find-first passes read their directory afresh from now on.
