@@ -1,5 +1,6 @@
 // The current drive and directories, the remote-drive query, the equipment word, deleting a file
 // and the name mode.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "platform/dos/directory_cache.h"
 #include "platform/dos/dos_state.h"
 #include "platform/dos/path_resolver.h"
+#include "platform/support/host_path_at.h"
 #include "platform/win16/dos.h"
 
 namespace {
@@ -79,10 +81,11 @@ unsigned _unlink(const char* path) {
   if (error != 0) return static_cast<unsigned>(error);
   const std::string& hostPath = target.place.hostPath;
   struct stat info {};
-  if (lstat(hostPath.c_str(), &info) != 0) return 2;
+  const platform::HostPathAt at(hostPath);
+  if (fstatat(at.Folder(), at.Rest(), &info, AT_SYMLINK_NOFOLLOW) != 0) return 2;
   // DOS deletes neither directories nor read-only files.
   if (S_ISDIR(info.st_mode) || (!S_ISLNK(info.st_mode) && (info.st_mode & S_IWUSR) == 0)) return 5;
-  const int result = unlink(hostPath.c_str());
+  const int result = unlinkat(at.Folder(), at.Rest(), 0);
   const int cause = errno;
   platform::ForgetListing(std::filesystem::path(hostPath).parent_path().string());
   if (result == 0) return 0;

@@ -1,5 +1,6 @@
 #include "platform/dos/path_resolver.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "platform/dos/directory_cache.h"
 #include "platform/dos/host_paths.h"
 #include "platform/dos/short_names.h"
+#include "platform/support/host_path_at.h"
 #include "platform/text/codepage.h"
 #include "platform/win16/dos.h"
 
@@ -72,7 +74,9 @@ Lookup LookUp(const std::string& directory, bool isRoot, const std::string& name
   const std::string hostName = OemToHost(name);
   auto exists = [&] {
     struct stat info {};
-    return lstat(JoinHostPath(directory, hostName).c_str(), &info) == 0;
+    const std::string path = JoinHostPath(directory, hostName);
+    const HostPathAt at(path);
+    return fstatat(at.Folder(), at.Rest(), &info, AT_SYMLINK_NOFOLLOW) == 0;
   };
   if (Dos().longNames) {
     if (exists()) return {0, hostName, name};
@@ -87,7 +91,8 @@ Lookup LookUp(const std::string& directory, bool isRoot, const std::string& name
 
 bool Identify(const std::string& hostPath, DirectoryIdentity* identity) {
   struct stat info {};
-  if (stat(hostPath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  const HostPathAt at(hostPath);
+  if (fstatat(at.Folder(), at.Rest(), &info, 0) != 0 || !S_ISDIR(info.st_mode)) return false;
   *identity = {info.st_dev, info.st_ino};
   return true;
 }

@@ -6,11 +6,13 @@
 
 #include <cerrno>
 
+#include "platform/support/host_path_at.h"
 namespace platform {
 
 bool IsSpecialFile(const std::string& hostPath) {
   struct stat info;
-  return stat(hostPath.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+  const HostPathAt at(hostPath);
+  return fstatat(at.Folder(), at.Rest(), &info, 0) == 0 && !S_ISREG(info.st_mode);
 }
 
 int OpenRegularFile(const std::string& hostPath, int flags, mode_t mode) {
@@ -20,8 +22,12 @@ int OpenRegularFile(const std::string& hostPath, int flags, mode_t mode) {
   }
   // Without blocking: should the name have become a FIFO since the check, the open returns at
   // once and the check below refuses it.
-  int fd = open(hostPath.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
-  if (fd < 0) return -1;
+  const HostPathAt at(hostPath);
+  int fd = openat(at.Folder(), at.Rest(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+  if (fd < 0) {
+    errno = at.ErrorOr(errno);
+    return -1;
+  }
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);

@@ -1,7 +1,10 @@
 // A walk through a tree 2,000 levels deep whose deepest paths pass 4,000 characters: with long
 // names it lists exactly the files bfs finds, on a small stack; with short names the directories
 // past DOS's 200 characters are skipped, as DOS would.
+#include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -57,9 +60,10 @@ class DeepTreeWalkTest : public SearchTest {
     return listed;
   }
 
-  // What `bfs C -iname '*.txt'` prints, relative to C:'s folder.
-  std::set<std::string> FoundByBfs() const {
-    const std::string root = Folder("c");
+  // What `bfs C -iname '*.txt'` prints, relative to C:'s folder ROOT (below the temporary
+  // folder).
+  std::set<std::string> FoundByBfs(const std::string& drive = "c") const {
+    const std::string root = Folder(drive);
     std::set<std::string> found;
     FILE* pipe = popen(("bfs '" + root + "' -iname '*.txt'").c_str(), "r");
     EXPECT_NE(pipe, nullptr);
@@ -115,6 +119,44 @@ TEST_F(DeepTreeWalkTest, LongNamesListEveryFileBfsFindsOnABoundedStack) {
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
     return line.size() == 2 + 4002 && line.rfind("2|C:\\d\\d", 0) == 0;
   }));
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(DeepTreeWalkTest, HostPathsPastTheKernelLimitAreWalked) {
+  // C:'s folder lies over 600 characters deep on the host, and its chain of 200-character names
+  // takes the deepest DOS path to 3,620 characters: host paths pass the 4,096 bytes the kernel
+  // takes in one call, so the chain is made a folder at a time.
+  std::string drive = "long";
+  for (char letter : {'p', 'q', 'r'}) drive += "/" + std::string(200, letter);
+  drive += "/c";
+  std::string chain = Folder(drive);
+  int folder = open(chain.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  for (int level = 1; level <= 18; ++level) {
+    const std::string name(200, static_cast<char>('a' + level % 26));
+    chain += "/" + name;
+    ASSERT_EQ(mkdirat(folder, name.c_str(), 0755), 0);
+    const int next = openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    close(folder);
+    folder = next;
+    ASSERT_GE(folder, 0);
+    if (level % 6 == 0) {
+      const int file = openat(folder, "hit.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      ASSERT_GE(file, 0);
+      close(file);
+    }
+  }
+  close(folder);
+  ASSERT_GT(chain.size(), 4096u);
+  const trawltest::ScopedEnv drives("TRAWLER_DRIVES", "C=" + Folder(drive));
+  platform::ResetDosState();
+  AddDrive("C:\\");
+  searchCriteria.options.searchSubdirectories = 1;
+  Pattern("*.txt");
+  ASSERT_EQ(RunSearch(), 0);
+  const std::set<std::string> expected = FoundByBfs(drive);
+  ASSERT_EQ(expected.size(), 3u);
+  EXPECT_EQ(Listed(), expected);
   EXPECT_TRUE(boxes_.empty());
 }
 
