@@ -12,6 +12,7 @@
 
 #include "platform/dos/dos_state.h"
 #include "platform/dos/host_paths.h"
+#include "platform/dos/listing_readahead.h"
 #include "platform/dos/short_names.h"
 #include "platform/support/host_path_at.h"
 #include "platform/text/codepage.h"
@@ -236,6 +237,7 @@ int ReadRawEntries(const std::string& hostPath, std::vector<RawEntry>& raw, int*
 
 std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot, int* error) {
   std::vector<RawEntry> raw;
+  const ReadWatch watch;
   const int fd = ReadRawEntries(hostPath, raw, error);
   if (fd < 0) return nullptr;
   auto listing = std::make_shared<Listing>();
@@ -276,6 +278,7 @@ std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot, i
   }
   std::sort(listing->entries.begin() + static_cast<std::ptrdiff_t>(listing->firstSorted),
             listing->entries.end(), SortsBefore);
+  NoteDirectoryRead(*listing, watch);
   return listing;
 }
 
@@ -353,6 +356,7 @@ void ForgetListing(const std::string& hostPath) {
 std::uint64_t DirectoryReadCount() { return TheCache().reads; }
 
 void ResetDirectoryCache() {
+  StopReadAhead();
   TheOpenFolders().CloseAll();
   TheCache() = Cache();
 }
