@@ -45,13 +45,15 @@ class ReadAhead {
         subdirectories.push_back(listing.entries[i].hostName);
     if (subdirectories.empty()) return;
     std::unique_lock lock(mutex_);
-    if (!active_) {
-      active_ = true;
-      for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { Work(); });
-    }
+    if (!active_) StartWorkers();
     PushFront(listing.hostPath, subdirectories);
     lock.unlock();
     wake_.notify_all();
+  }
+
+  void Start() {
+    std::lock_guard lock(mutex_);
+    if (!active_) StartWorkers();
   }
 
   void Stop() {
@@ -70,6 +72,12 @@ class ReadAhead {
   }
 
  private:
+  // Caller holds the lock.
+  void StartWorkers() {
+    active_ = true;
+    for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { Work(); });
+  }
+
   // Queues PARENT's SUBDIRECTORIES ahead of everything else, first one first. Caller holds the
   // lock.
   void PushFront(const std::string& parent, const std::vector<std::string>& subdirectories) {
@@ -147,6 +155,8 @@ bool ReadWatch::Waited() const { return waits_ >= 0 && ThreadWaits() > waits_; }
 void NoteDirectoryRead(const Listing& listing, const ReadWatch& watch) {
   TheReadAhead().Note(listing, watch.Waited());
 }
+
+void StartReadAheadForTests() { TheReadAhead().Start(); }
 
 void StopReadAhead() { TheReadAhead().Stop(); }
 

@@ -33,6 +33,9 @@ class ReadWatch {
 // the nearest few hundred directories and drops the farthest.
 void NoteDirectoryRead(const Listing& listing, const ReadWatch& watch);
 
+// Starts the workers now, as a cold cache would.
+void StartReadAheadForTests();
+
 // Empties the queue and stops the workers (for tests and before the program ends).
 void StopReadAhead();
 

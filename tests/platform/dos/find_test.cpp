@@ -4,6 +4,7 @@
 
 #include "platform/dos/directory_cache.h"
 #include "platform/dos/find_enumeration.h"
+#include "platform/dos/listing_readahead.h"
 #include "platform/dos/path_map.h"
 #include "tests/platform/dos/dos_fixture.h"
 
@@ -299,6 +300,21 @@ TEST_F(FindTest, AWalkReadsEachDirectoryOnceInEitherNameMode) {
     EXPECT_EQ(walked, c.walked) << c.systemIni;
     EXPECT_EQ(platform::DirectoryReadCount() - before, walked.size()) << c.systemIni;
   }
+}
+
+TEST_F(FindTest, ReadAheadChangesNothingAWalkSees) {
+  for (int i = 0; i < 40; ++i) MakeDirectory("c/work/many/folder" + std::to_string(i) + "/below");
+  WriteSystemIni("");
+  Names alone;
+  WalkLikeTheSearch("C:\\", alone);
+  platform::StartReadAheadForTests();
+  const std::uint64_t before = platform::DirectoryReadCount();
+  Names ahead;
+  WalkLikeTheSearch("C:\\", ahead);
+  EXPECT_EQ(ahead, alone);
+  // The workers keep nothing: the program still reads each folder itself, once.
+  EXPECT_EQ(platform::DirectoryReadCount() - before, ahead.size());
+  platform::StopReadAhead();
 }
 
 TEST_F(FindTest, DeleteFollowsTheDosRules) {
