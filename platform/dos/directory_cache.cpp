@@ -14,7 +14,6 @@
 #include "platform/dos/host_paths.h"
 #include "platform/dos/listing_readahead.h"
 #include "platform/dos/short_names.h"
-#include "platform/support/host_path_at.h"
 #include "platform/text/codepage.h"
 #include "platform/win16/dos.h"
 
@@ -208,7 +207,7 @@ void TakeRawEntry(std::string_view name, unsigned char type, std::vector<RawEntr
 // Reads the names of HOST_PATH into RAW and returns the descriptor it was read through (still
 // open, positioned at the end); -1 with *ERROR set when the folder cannot be opened or read.
 int ReadRawEntries(const std::string& hostPath, std::vector<RawEntry>& raw, int* error) {
-  const HostPathAt at(hostPath);
+  const HostPathNear at(hostPath);
   const int fd = openat(at.Folder(), at.Rest(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     const int cause = at.ErrorOr(errno);
@@ -343,6 +342,22 @@ std::vector<size_t> FindEntriesByDosName(const Listing& listing, const std::stri
 
 void FetchMetadata(const Listing& listing, ListingEntry& entry) {
   if (entry.metadata == MetadataState::kUnknown) entry.metadata = FillMetadata(listing, entry);
+}
+
+int KeptFolder(const std::string& hostPath) {
+  const std::vector<std::shared_ptr<Listing>>& listings = TheCache().listings;
+  for (auto it = listings.rbegin(); it != listings.rend(); ++it)
+    if ((*it)->hostPath == hostPath) return TheOpenFolders().Find((*it)->serial);
+  return -1;
+}
+
+HostPathNear::HostPathNear(const std::string& hostPath) {
+  const size_t slash = hostPath.rfind('/');
+  if (slash != std::string::npos && slash > 0) {
+    parent_ = KeptFolder(hostPath.substr(0, slash));
+    rest_ = hostPath.c_str() + slash + 1;
+  }
+  if (parent_ < 0) whole_.emplace(hostPath);
 }
 
 void BeginNewVisit() { ++TheCache().visit; }

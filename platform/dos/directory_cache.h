@@ -13,10 +13,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dos/wildcard.h"
+#include "platform/support/host_path_at.h"
 #include "platform/win16/types.h"
 
 namespace platform {
@@ -65,6 +67,27 @@ std::vector<size_t> FindEntriesByDosName(const Listing& listing, const std::stri
 // the last few dozen folders read or fetched from are; an older one is opened again by path. An
 // entry that no longer exists is marked kVanished.
 void FetchMetadata(const Listing& listing, ListingEntry& entry);
+
+// A descriptor of the folder HOST_PATH that a listing keeps open, or -1 when none does. It stays
+// open until the next directory read or metadata fetch.
+int KeptFolder(const std::string& hostPath);
+
+// HOST_PATH for the *at() calls, looked up from as near as it can be: relative to its parent
+// folder when a listing keeps that open (one name to look up rather than the whole path), else
+// as HostPathAt gives it. Used at once, before another directory read or metadata fetch.
+class HostPathNear {
+ public:
+  explicit HostPathNear(const std::string& hostPath);
+  int Folder() const { return whole_ ? whole_->Folder() : parent_; }
+  const char* Rest() const { return whole_ ? whole_->Rest() : rest_; }
+  // As HostPathAt::ErrorOr.
+  int ErrorOr(int cause) const { return whole_ ? whole_->ErrorOr(cause) : cause; }
+
+ private:
+  int parent_ = -1;
+  const char* rest_ = nullptr;
+  std::optional<HostPathAt> whole_;
+};
 
 // Starts a new visit: find-first passes read their directory afresh from now on.
 void BeginNewVisit();

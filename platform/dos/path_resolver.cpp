@@ -9,7 +9,6 @@
 #include "platform/dos/directory_cache.h"
 #include "platform/dos/host_paths.h"
 #include "platform/dos/short_names.h"
-#include "platform/support/host_path_at.h"
 #include "platform/text/codepage.h"
 #include "platform/win16/dos.h"
 
@@ -75,7 +74,7 @@ Lookup LookUp(const std::string& directory, bool isRoot, const std::string& name
   auto exists = [&] {
     struct stat info {};
     const std::string path = JoinHostPath(directory, hostName);
-    const HostPathAt at(path);
+    const HostPathNear at(path);
     return fstatat(at.Folder(), at.Rest(), &info, AT_SYMLINK_NOFOLLOW) == 0;
   };
   if (Dos().longNames) {
@@ -91,7 +90,7 @@ Lookup LookUp(const std::string& directory, bool isRoot, const std::string& name
 
 bool Identify(const std::string& hostPath, DirectoryIdentity* identity) {
   struct stat info {};
-  const HostPathAt at(hostPath);
+  const HostPathNear at(hostPath);
   if (fstatat(at.Folder(), at.Rest(), &info, 0) != 0 || !S_ISDIR(info.st_mode)) return false;
   *identity = {info.st_dev, info.st_ino};
   return true;
@@ -135,9 +134,12 @@ int StartAbsolute(const std::string& root, const CurrentDirectory& current,
       ++shared;
   for (;; shared = 0) {
     place = CurrentDirectory();
-    place.hostPath = root;
+    // The shared directory's host path is the start of the current one: the root and one '/'
+    // and host name per level (the root "/" itself ends in its '/').
+    size_t length = root.size();
     for (size_t i = 0; i < shared; ++i)
-      place.hostPath = JoinHostPath(place.hostPath, current.hostNames[i]);
+      length += (i == 0 && root.back() == '/' ? 0 : 1) + current.hostNames[i].size();
+    place.hostPath = shared == 0 ? root : current.hostPath.substr(0, length);
     DirectoryIdentity identity{};
     const bool found = Identify(place.hostPath, &identity);
     if (shared == 0) {
@@ -159,9 +161,10 @@ void GoUp(const std::string& root, CurrentDirectory& place) {
   place.names.pop_back();
   place.hostNames.pop_back();
   place.ancestry.pop_back();
-  place.hostPath = root;
-  for (const std::string& hostName : place.hostNames)
-    place.hostPath = JoinHostPath(place.hostPath, hostName);
+  // The parent's host path is the child's without its last '/' and name.
+  place.hostPath = place.hostNames.empty()
+                       ? root
+                       : place.hostPath.substr(0, place.hostPath.rfind('/'));
 }
 
 }  // namespace
