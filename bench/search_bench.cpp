@@ -319,11 +319,17 @@ void PrintRun(const char* what, const Run& run) {
   std::printf("  %-44s %7.3f s  peak %6ld MB\n", what, run.seconds, run.peakKilobytes / 1024);
 }
 
-void PrintRatio(const char* what, const Run& top, const Run& bottom, double target) {
+// Prints TOP's time over BOTTOM's, against TARGET when there is one.
+void PrintRatio(const char* what, const Run& top, const Run& bottom,
+                std::optional<double> target = std::nullopt) {
   if (!top.ok || !bottom.ok) return;
   const double ratio = top.seconds / bottom.seconds;
-  std::printf("  %-44s %7.2f  (target at most %.1f%s)\n", what, ratio, target,
-              ratio <= target ? "" : ", MISSED");
+  if (!target) {
+    std::printf("  %-44s %7.2f\n", what, ratio);
+    return;
+  }
+  std::printf("  %-44s %7.2f  (target at most %.1f%s)\n", what, ratio, *target,
+              ratio <= *target ? "" : ", MISSED");
 }
 
 }  // namespace
@@ -402,7 +408,7 @@ int main(int argc, char** argv) {
   PrintRatio("1 / bfs", runOff, runBfs, 1.0);
   PrintRatio("2 / 1", runOn, runOff, 1.2);
   PrintRatio("3 / bfs", runRegex, runBfs, 1.5);
-  PrintRatio("1 / find", runOff, runFind, 1e9);
+  PrintRatio("1 / find", runOff, runFind);
 
   if (!CanDropCaches()) {
     std::printf("cold cache: skipped, /proc/sys/vm/drop_caches cannot be written (needs root)\n");
@@ -417,7 +423,7 @@ int main(int argc, char** argv) {
     PrintRun("   find", coldFind);
     if (haveFd) PrintRun("   fdfind", coldFd);
     PrintRatio("cold 1 / fd", coldOff, coldFd, 1.0);
-    PrintRatio("cold 1 / bfs", coldOff, coldBfs, 1e9);
+    PrintRatio("cold 1 / bfs", coldOff, coldBfs);
   }
 
   if (scale) {
