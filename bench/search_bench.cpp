@@ -14,10 +14,12 @@
 // --scale      also one folder of 100,000 files searched in both name modes
 // --million    also 1,000,000 files over 10,000 folders, for the peak memory of the program
 //
-// The main tree: 20,820 folders (20 top folders of 40 folders of 25 leaves, one in eight of the
+// The main tree: 20,895 folders (20 top folders of 40 folders of 25 leaves, one in eight of the
 // middle ones hidden, named with a dot), 200,000 files in the leaves, 8.3 and long names, one in
 // fourteen a .TXT file in either case, one in 600 an archive (a copy of one of the archive
-// fixtures of every classic format, plus tar, tar.gz and 7z ones when tar and 7z are installed).
+// fixtures of every classic format, plus tar, tar.gz and 7z ones when tar and 7z are installed);
+// and in "Top 0" a chain of 75 long-named folders whose deepest path passes 3,000 characters,
+// with a .TXT file on every fifth level.
 //
 // Each run is one process from exec to exit, timed by wall clock:
 //   1. trawler: DOS Standard "*.TXT", subdirectories on, archives off (the pattern typed, Enter,
@@ -57,7 +59,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kMarker = ".search_bench_tree";
+// Marks a finished tree; a tree of an older layout has another marker and is made again.
+constexpr const char* kMarker = ".search_bench_tree_2";
+// Levels of the main tree's chain of deep folders.
+constexpr int kDeepLevels = 75;
 
 // One finished process: wall-clock seconds and peak resident memory in kilobytes.
 struct Run {
@@ -211,8 +216,20 @@ void MakeMainTree(const fs::path& tree) {
       }
     }
   }
+  // A chain of long-named folders down to a path of about 3,000 characters, a .TXT file every
+  // fifth level: deep paths that a finder must list like any other.
+  fs::path deep = tree / "Top 0";
+  for (int level = 1; level <= kDeepLevels; ++level) {
+    char name[64];
+    std::snprintf(name, sizeof name, "Deeply nested folder with a long name %02d", level);
+    deep /= name;
+    fs::create_directories(deep);
+    if (level % 5 == 0) WriteFile(deep / ("DEEP" + std::to_string(level) + ".TXT"), "deep");
+  }
+  file += kDeepLevels / 5;
   WriteFile(tree / kMarker, "");
-  std::printf("  %ld files, %ld of them archives\n", file, archives);
+  std::printf("  %ld files, %ld of them archives; deepest folder path %zu characters\n", file,
+              archives, deep.string().size() - tree.string().size());
 }
 
 // One folder of COUNT files whose names share their first eight letters, so that every short
