@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/drivers/printer_driver.h"
+#include "platform/support/printer_driver.h"
 
 namespace platform {
 

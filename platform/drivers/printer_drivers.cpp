@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/drivers/printer_driver.h"
 #include "platform/kernel/module_registry.h"
+#include "platform/support/printer_driver.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/drivers/printer_driver.h"
+#include "platform/support/printer_driver.h"
 
 namespace platform {
 

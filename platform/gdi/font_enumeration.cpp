@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "platform/drivers/printer_driver.h"
 #include "platform/gdi/device_context.h"
+#include "platform/support/printer_driver.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/drivers/printer_driver.h"
 #include "platform/kernel/profile_store.h"
+#include "platform/support/printer_driver.h"
 
 namespace platform {
 

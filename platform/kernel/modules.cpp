@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/drivers/printer_driver.h"
 #include "platform/kernel/module_registry.h"
 #include "platform/kernel/profile_text.h"
+#include "platform/support/printer_driver.h"
 
 namespace {
 

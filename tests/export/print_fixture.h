@@ -12,8 +12,8 @@
 
 #include "common/globals.h"
 #include "export/export_state.h"
-#include "platform/drivers/printer_driver.h"
 #include "platform/kernel/module_registry.h"
+#include "platform/support/printer_driver.h"
 #include "resources/resource_ids.h"
 #include "results/result_store.h"
 #include "tests/app/shell_fixture.h"

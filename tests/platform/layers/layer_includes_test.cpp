@@ -71,8 +71,8 @@ TEST(LayerIncludes, AllowsOwnLowerAndPublicHeadersAndRefusesHigherOnes) {
 }
 
 TEST(LayerIncludes, AllowsOnlyTheNamedHeadersOfAHigherLayer) {
-  const std::string exception = "platform/drivers/printer_driver.h";
-  EXPECT_TRUE(RunCheck("#include \"platform/drivers/printer_driver.h\"\n", "text", exception).passed);
+  const std::string exception = "platform/kernel/host_environment.h";
+  EXPECT_TRUE(RunCheck("#include \"platform/kernel/host_environment.h\"\n", "text", exception).passed);
   CheckResult other = RunCheck("#include \"platform/drivers/driver_setup.h\"\n", "text", exception);
   EXPECT_FALSE(other.passed);
   EXPECT_NE(other.output.find("platform/drivers/driver_setup.h"), std::string::npos) << other.output;

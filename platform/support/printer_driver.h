@@ -5,8 +5,8 @@
 // A driver is a module with the entries "ExtDeviceMode" and "DeviceMode" and a table of its
 // own, found through the entry "PrinterDriverTable", that the printer device context uses. A
 // document is drawn with cairo on a surface the driver makes; the driver delivers it at the end.
-#ifndef TRAWL_PLATFORM_DRIVERS_PRINTER_DRIVER_H
-#define TRAWL_PLATFORM_DRIVERS_PRINTER_DRIVER_H
+#ifndef TRAWL_PLATFORM_SUPPORT_PRINTER_DRIVER_H
+#define TRAWL_PLATFORM_SUPPORT_PRINTER_DRIVER_H
 
 #include <cairo.h>
 
