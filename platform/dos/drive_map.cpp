@@ -6,7 +6,7 @@
 
 #include "platform/dos/host_paths.h"
 #include "platform/kernel/host_environment.h"
-#include "platform/kernel/settings_warning.h"
+#include "platform/support/settings_warning.h"
 
 namespace platform {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/kernel/first_start.h"
 #include "platform/kernel/kernel_state.h"
 #include "platform/kernel/profile_store.h"
-#include "platform/kernel/settings_warning.h"
+#include "platform/support/settings_warning.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 // A setting that is malformed or names something unusable is not fatal: the program starts on
 // the defaults for it. So that this never happens silently, the platform says what it ignored,
 // and why, on standard error.
-#ifndef TRAWL_PLATFORM_KERNEL_SETTINGS_WARNING_H
-#define TRAWL_PLATFORM_KERNEL_SETTINGS_WARNING_H
+#ifndef TRAWL_PLATFORM_SUPPORT_SETTINGS_WARNING_H
+#define TRAWL_PLATFORM_SUPPORT_SETTINGS_WARNING_H
 
 #include <string>
 

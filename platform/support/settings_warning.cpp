@@ -1,4 +1,4 @@
-#include "platform/kernel/settings_warning.h"
+#include "platform/support/settings_warning.h"
 
 #include <errno.h>
 
