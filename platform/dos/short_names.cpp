@@ -40,7 +40,7 @@ std::string ShortNameCharacters(std::string_view text, bool singleByteOem) {
 }
 
 struct Basis {
-  std::string name;       // up to 6 characters, never empty
+  std::string name;       // never empty; an alias keeps as much of it as its number leaves room for
   std::string extension;  // up to 3 characters
 };
 
@@ -86,12 +86,15 @@ std::vector<std::string> AssignShortNames(const std::vector<AliasSource>& source
     std::string plain = PlainAlias(sources[index].oemName, singleByteOem);
     if (!plain.empty() && taken.insert(plain).second) aliases[index] = std::move(plain);
   }
-  // Numbers of one basis only grow, so each basis remembers where its search ends.
+  // Names whose bases agree in their first six characters and their extension get the same
+  // alias for every number, and the numbers handed out to them only grow: each such group
+  // remembers where its search ended, so a folder of many names alike costs no more than one
+  // look per name.
   std::unordered_map<std::string, unsigned> lastNumber;
   for (size_t index : byHostName) {
     if (!aliases[index].empty()) continue;
     const Basis basis = MakeBasis(sources[index].oemName, singleByteOem);
-    unsigned& number = lastNumber[basis.name + "." + basis.extension];
+    unsigned& number = lastNumber[basis.name.substr(0, 6) + "." + basis.extension];
     for (;;) {
       std::string alias = NumberedAlias(basis, ++number);
       if (taken.insert(alias).second) {

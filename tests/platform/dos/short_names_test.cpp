@@ -51,6 +51,19 @@ TEST(ShortNames, AliasesDoNotDependOnTheOrderOfTheDirectoryRead) {
   EXPECT_EQ(first[9], "DOCUM~12.TXT");
 }
 
+TEST(ShortNames, GroupsThatShareAShorterStemShareItsNumbers) {
+  // Ten names of stem DOCUME and ten of stem DOCUMX: both fill ~1 to ~9 with six letters of
+  // their own, then meet at five letters, where DOCUME's names come first in byte order.
+  std::vector<std::string> names;
+  for (const char* stem : {"document ", "documx "})
+    for (int i = 0; i < 10; ++i) names.push_back(stem + std::to_string(i) + ".txt");
+  const std::vector<std::string> aliases = Aliases(names);
+  EXPECT_EQ(aliases[0], "DOCUME~1.TXT");
+  EXPECT_EQ(aliases[9], "DOCUM~10.TXT");
+  EXPECT_EQ(aliases[10], "DOCUMX~1.TXT");
+  EXPECT_EQ(aliases[19], "DOCUM~11.TXT");
+}
+
 TEST(ShortNames, NamesThatCouldSplitALineAreNotRepresentable) {
   EXPECT_TRUE(platform::IsRepresentableName("Long Name (1).txt"));
   EXPECT_FALSE(platform::IsRepresentableName("two\nlines"));
