@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "platform/dos/dos_state.h"
+#include "platform/dos/folder_entries.h"
 #include "platform/dos/host_paths.h"
 #include "platform/dos/listing_readahead.h"
 #include "platform/dos/short_names.h"
@@ -88,7 +89,7 @@ int FolderOf(const Listing& listing) {
   OpenFolders& folders = TheOpenFolders();
   int fd = folders.Find(listing.serial);
   if (fd >= 0) return fd;
-  const HostPathAt at(listing.hostPath);
+  const HostPathNear at(listing.hostPath);
   fd = openat(at.Folder(), at.Rest(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return -1;
   folders.Keep(listing.serial, fd);
@@ -190,7 +191,7 @@ struct RawEntry {
 // Takes one name NAME of type TYPE from a directory read into RAW, unless the program cannot be
 // handed it.
 void TakeRawEntry(std::string_view name, unsigned char type, std::vector<RawEntry>& raw) {
-  if (name == "." || name == ".." || !IsRepresentableName(name)) return;
+  if (!IsRepresentableName(name)) return;
   RawEntry entry{std::string(name), {}, false, type};
   entry.hasOem = HostToOem(name, entry.oemName);
   // A long name without an OEM form cannot be handed out; an alias always can.
@@ -207,29 +208,21 @@ void TakeRawEntry(std::string_view name, unsigned char type, std::vector<RawEntr
 // Reads the names of HOST_PATH into RAW and returns the descriptor it was read through (still
 // open, positioned at the end); -1 with *ERROR set when the folder cannot be opened or read.
 int ReadRawEntries(const std::string& hostPath, std::vector<RawEntry>& raw, int* error) {
+  // The DOS error of a folder that cannot be opened or read: 5 when access is denied, else 3.
+  auto dosError = [](int cause) { return cause == EACCES || cause == EPERM ? 5 : 3; };
   const HostPathNear at(hostPath);
   const int fd = openat(at.Folder(), at.Rest(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
-    const int cause = at.ErrorOr(errno);
-    *error = cause == EACCES || cause == EPERM ? 5 : 3;
+    *error = dosError(at.ErrorOr(errno));
     return -1;
   }
   ++TheCache().reads;
-  // Records straight from the kernel, as readdir would hand them one by one.
-  alignas(dirent64) char buffer[32768];
-  for (;;) {
-    const ssize_t length = getdents64(fd, buffer, sizeof buffer);
-    if (length == 0) break;
-    if (length < 0) {
-      *error = errno == EACCES || errno == EPERM ? 5 : 3;
-      close(fd);
-      return -1;
-    }
-    for (ssize_t at = 0; at < length;) {
-      const auto* item = reinterpret_cast<const dirent64*>(buffer + at);
-      TakeRawEntry(item->d_name, item->d_type, raw);
-      at += item->d_reclen;
-    }
+  const int failed = ForEachFolderEntry(
+      fd, [&](const char* name, unsigned char type) { TakeRawEntry(name, type, raw); });
+  if (failed != 0) {
+    *error = dosError(failed);
+    close(fd);
+    return -1;
   }
   return fd;
 }

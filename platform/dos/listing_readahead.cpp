@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/dos/folder_entries.h"
 #include "platform/dos/host_paths.h"
 #include "platform/support/host_path_at.h"
 #include "platform/win16/dos.h"
@@ -107,21 +108,13 @@ class ReadAhead {
     const HostPathAt at(path);
     const int folder = openat(at.Folder(), at.Rest(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return;
-    alignas(dirent64) char buffer[32768];
-    ssize_t length;
-    while ((length = getdents64(folder, buffer, sizeof buffer)) > 0) {
-      for (ssize_t at = 0; at < length;) {
-        const auto* item = reinterpret_cast<const dirent64*>(buffer + at);
-        at += item->d_reclen;
-        const std::string_view name = item->d_name;
-        if (name == "." || name == "..") continue;
-        struct stat info {};
-        if (item->d_type == DT_DIR)
-          subdirectories.emplace_back(name);
-        else
-          fstatat(folder, item->d_name, &info, AT_SYMLINK_NOFOLLOW);
-      }
-    }
+    ForEachFolderEntry(folder, [&](const char* name, unsigned char type) {
+      struct stat info {};
+      if (type == DT_DIR)
+        subdirectories.emplace_back(name);
+      else
+        fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW);
+    });
     close(folder);
   }
 
