@@ -18,11 +18,21 @@ const DeviceFont& SelectedFont(const DeviceContext& device) {
   return RealizeFont(font->font, height < 0 ? -deviceHeight : deviceHeight);
 }
 
-// Printable ASCII is the same text in every code page, so it is measured and drawn as it is.
+namespace {
+
+// ANSI text as host text. Printable ASCII is the same text in every code page and is used as it
+// is; other text is converted into STORAGE.
+std::string_view HostText(std::string_view ansi, std::string& storage) {
+  if (IsTabledText(ansi)) return ansi;
+  storage = AnsiToHost(ansi);
+  return storage;
+}
+
+}  // namespace
+
 int TextWidth(const DeviceFont& font, std::string_view ansi) {
-  const double advance =
-      IsTabledText(ansi) ? TextAdvance(font, ansi) : TextAdvance(font, AnsiToHost(ansi));
-  return static_cast<int>(std::lround(advance));
+  std::string storage;
+  return static_cast<int>(std::lround(TextAdvance(font, HostText(ansi, storage))));
 }
 
 void DrawTextRun(const DeviceContext& device, POINT topLeft, std::string_view ansi,
@@ -40,10 +50,8 @@ void DrawTextRun(const DeviceContext& device, POINT topLeft, std::string_view an
   SetSourceColor(cr, device.state.textColor);
   cairo_set_scaled_font(cr, font.scaled);
   int baseline = topLeft.y + tm.tmAscent;
-  if (IsTabledText(ansi))
-    ShowText(cr, font, topLeft.x, baseline, ansi);
-  else
-    ShowText(cr, font, topLeft.x, baseline, AnsiToHost(ansi));
+  std::string storage;
+  ShowText(cr, font, topLeft.x, baseline, HostText(ansi, storage));
   int lineHeight = std::max(1, tm.tmHeight / 16);
   auto rule = [&](int from, int to, int y) {
     cairo_rectangle(cr, from, y, to - from, lineHeight);
