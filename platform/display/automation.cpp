@@ -244,7 +244,9 @@ bool PumpWithScript(bool wait) {
   const DisplayDriver& backend = *WrappedBackend();
   if (!AutomationActive()) return backend.pumpInput(wait);
   backend.pumpInput(false);
-  if (!HasPostedMessages() && !HasPendingPaint()) RunNextCommand(wait);
+  // The queue is empty as the program finds it: a paint held back for the next frame does not
+  // count, so a command runs while a search pumps (and sees the last frame painted).
+  if (!HasPostedMessages() && !HasDuePaint()) RunNextCommand(wait);
   return true;
 }
 

@@ -17,11 +17,22 @@
 namespace platform {
 namespace {
 
+// Paint pacing. A program busy in a PeekMessage pump, as a search walking folders is, may
+// invalidate a window thousands of times a second, and painting each time would cost it more
+// than its own work; a screen shows a new picture only once a frame. So PeekMessage hands out
+// WM_PAINT only when a frame has passed since the moment every window was last found painted;
+// until then the paint stays pending and PeekMessage reports only other messages. GetMessage,
+// the modal loops, UpdateWindow and the automation (which runs a command only when no paint is
+// pending) paint at once, so whatever the program waits with or looks at is drawn.
+constexpr auto kPaintFrame = std::chrono::microseconds(16'667);
+
 struct QueueState {
   std::deque<MSG> posted;
   std::optional<int> quitCode;
   LONG lastMessageTime = 0;
   DWORD advanced = 0;
+  std::chrono::microseconds paintFrame = kPaintFrame;  // 0: paints are not paced
+  std::chrono::steady_clock::time_point allPainted{};  // when no paint was last pending
 };
 
 QueueState& Queue() {
@@ -49,13 +60,21 @@ HWND FindWindowToPaint(const std::vector<HWND>& windows) {
   return nullptr;
 }
 
+// True while PeekMessage holds pending paints back: within a frame of the last time all was
+// painted.
+bool PaintHeldBack() {
+  const QueueState& queue = Queue();
+  return std::chrono::steady_clock::now() - queue.allPainted < queue.paintFrame;
+}
+
 enum class Found { Nothing, Message, Delivered };
 
 // One look for a message without waiting: fills MESSAGE and returns Message when there is one.
+// PACED holds a paint back within a frame of the last time all was painted (see kPaintFrame).
 // With ROUTE_HELP, messages for the help window are its own: the first one that would be removed
 // is handed to the help window instead (Delivered); one that would only be looked at is passed
 // over.
-Found LookForMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove,
+Found LookForMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove, bool paced,
                      bool routeHelp) {
   QueueState& queue = Queue();
   for (auto it = queue.posted.begin(); it != queue.posted.end(); ++it) {
@@ -79,8 +98,13 @@ Found LookForMessage(MSG* message, HWND filter, UINT first, UINT last, bool remo
     return Found::Message;
   }
   HWND paint = FindWindowToPaint(TopLevelWindows());
+  if (!paint) {
+    queue.allPainted = std::chrono::steady_clock::now();
+    return Found::Nothing;
+  }
+  if (paced && PaintHeldBack()) return Found::Nothing;
   MSG candidate{paint, WM_PAINT, 0, 0, CurrentTickCount(), {}};
-  if (!paint || !Matches(candidate, filter, first, last)) return Found::Nothing;
+  if (!Matches(candidate, filter, first, last)) return Found::Nothing;
   if (routeHelp && BelongsToHelp(paint)) {
     if (!remove) return Found::Nothing;
     DeliverHelpMessage(candidate);
@@ -93,10 +117,10 @@ Found LookForMessage(MSG* message, HWND filter, UINT first, UINT last, bool remo
 
 // Looks for a message without waiting, handing the help window what is its own on the way (see
 // LookForMessage); fills MESSAGE and returns true when there is one for the caller.
-bool FindMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove,
+bool FindMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove, bool paced,
                  bool routeHelp) {
   for (;;) {
-    Found found = LookForMessage(message, filter, first, last, remove, routeHelp);
+    Found found = LookForMessage(message, filter, first, last, remove, paced, routeHelp);
     if (found != Found::Delivered) return found == Found::Message;
   }
 }
@@ -111,7 +135,7 @@ bool PumpHostInput(bool blocking) {
 // GetMessage; ROUTE_HELP as for FindMessage.
 BOOL WaitForMessage(MSG* message, HWND filter, UINT first, UINT last, bool routeHelp) {
   if (!message) return FALSE;
-  while (!FindMessage(message, filter, first, last, true, routeHelp)) {
+  while (!FindMessage(message, filter, first, last, true, false, routeHelp)) {
     if (PumpHostInput(true) || HasPostedMessages() || HasPendingPaint()) continue;
     // Nothing can ever arrive (a display without input and no script): the program would wait
     // forever, so it ends as a failed run. Under the test hook EndProgram posts the quit message
@@ -122,7 +146,7 @@ BOOL WaitForMessage(MSG* message, HWND filter, UINT first, UINT last, bool route
         "  desktop, or headless with TRAWLER_SCRIPT=FILE (see the README, Automation).\n",
         stderr);
     EndProgram(2);
-    if (!FindMessage(message, filter, first, last, true, routeHelp))
+    if (!FindMessage(message, filter, first, last, true, false, routeHelp))
       *message = MSG{nullptr, WM_QUIT, 0, 0, CurrentTickCount(), {}};
     break;
   }
@@ -140,6 +164,8 @@ bool HasPostedMessages() { return !Queue().posted.empty() || Queue().quitCode.ha
 
 bool HasPendingPaint() { return FindWindowToPaint(TopLevelWindows()) != nullptr; }
 
+bool HasDuePaint() { return !PaintHeldBack() && HasPendingPaint(); }
+
 DWORD CurrentTickCount() {
   static const auto start = std::chrono::steady_clock::now();
   auto elapsed = std::chrono::steady_clock::now() - start;
@@ -150,9 +176,12 @@ DWORD CurrentTickCount() {
 
 void AdvanceTickCount(DWORD milliseconds) { Queue().advanced += milliseconds; }
 
+void SetPaintFrameForTests(std::chrono::microseconds frame) { Queue().paintFrame = frame; }
+
 void ResetQueueForTests() {
   Queue().posted.clear();
   Queue().quitCode.reset();
+  Queue().paintFrame = std::chrono::microseconds(0);
   ResetFocusForTests();
 }
 
@@ -174,9 +203,9 @@ BOOL GetMessage(MSG* message, HWND filter, UINT first, UINT last) {
 
 BOOL PeekMessage(MSG* message, HWND filter, UINT first, UINT last, UINT remove) {
   if (!message) return FALSE;
-  if (FindMessage(message, filter, first, last, remove & PM_REMOVE, true)) return TRUE;
+  if (FindMessage(message, filter, first, last, remove & PM_REMOVE, true, true)) return TRUE;
   PumpHostInput(false);
-  return FindMessage(message, filter, first, last, remove & PM_REMOVE, true);
+  return FindMessage(message, filter, first, last, remove & PM_REMOVE, true, true);
 }
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,6 +2,8 @@
 #ifndef TRAWL_PLATFORM_USER_MESSAGE_QUEUE_H
 #define TRAWL_PLATFORM_USER_MESSAGE_QUEUE_H
 
+#include <chrono>
+
 #include "platform/win16.h"
 
 namespace platform {
@@ -13,6 +15,9 @@ void PostQueuedMessage(const MSG& message, bool first = false);
 bool HasPostedMessages();
 // True when some shown window has an update region.
 bool HasPendingPaint();
+// True when PeekMessage would hand out a WM_PAINT now: a paint is pending and not held back by
+// the pacing of paints (see SetPaintFrameForTests).
+bool HasDuePaint();
 // The current time for message stamps: milliseconds since the platform started, advanced by
 // the automation's "advance" command.
 DWORD CurrentTickCount();
@@ -24,6 +29,12 @@ void AdvanceTickCount(DWORD milliseconds);
 // help window's messages too (see help_window.h): a modal loop dispatches what it does not take,
 // and one that tracks the help window's own menu, scroll bar or frame needs them.
 bool GetModalMessage(MSG* message);
+
+// The frame to which PeekMessage paces WM_PAINT: pending paints are handed out only once FRAME
+// has passed since every window was last found painted (see message_queue.cpp). A sixtieth of a
+// second in the program; ResetQueueForTests sets 0 (no pacing), so that a unit test's PeekMessage
+// sees every WM_PAINT at once, and a test of the pacing sets its own.
+void SetPaintFrameForTests(std::chrono::microseconds frame);
 
 }  // namespace platform
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/user/message_queue.h"
 #include "tests/support/window_recorder.h"
 
 namespace {
@@ -52,6 +55,36 @@ TEST_F(MessageQueue, PaintStaysQueuedUntilValidated) {
   // A hidden window is not painted.
   ShowWindow(main, SW_HIDE);
   InvalidateRect(main, nullptr, TRUE);
+  EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(MessageQueue, PeekMessageHandsOutPaintsOnceAFrameAndGetMessageAtOnce) {
+  using std::chrono::milliseconds;
+  HWND main = Make("main", WS_OVERLAPPED | WS_VISIBLE);
+  usertest::PumpMessages();
+  MSG message;
+  // Within a frame of the last time all was painted, a pump sees an empty queue.
+  platform::SetPaintFrameForTests(std::chrono::hours(1));
+  InvalidateRect(main, nullptr, FALSE);
+  EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE));
+  EXPECT_TRUE(platform::HasPendingPaint());
+  EXPECT_FALSE(platform::HasDuePaint());
+  // A program that waits is painted at once.
+  ASSERT_TRUE(GetMessage(&message, nullptr, 0, 0));
+  EXPECT_EQ(message.message, UINT(WM_PAINT));
+  ValidateRect(main, nullptr);
+  EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) << "all painted: the frame starts";
+  // Once the frame has passed, every pending paint is handed out in one round.
+  InvalidateRect(main, nullptr, FALSE);
+  EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
+  platform::SetPaintFrameForTests(milliseconds(20));
+  std::this_thread::sleep_for(milliseconds(25));
+  EXPECT_TRUE(platform::HasDuePaint());
+  ASSERT_TRUE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(message.message, UINT(WM_PAINT));
+  ASSERT_TRUE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) << "the round goes on until painted";
+  ValidateRect(main, nullptr);
   EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
 }
 
