@@ -256,10 +256,9 @@ std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot, i
       listing->entries.push_back(std::move(entry));
     }
   }
-  listing->firstSorted = listing->entries.size();
-  listing->entries.resize(listing->firstSorted + raw.size());
+  std::vector<ListingEntry> unsorted(raw.size());
   for (size_t i = 0; i < raw.size(); ++i) {
-    ListingEntry& entry = listing->entries[listing->firstSorted + i];
+    ListingEntry& entry = unsorted[i];
     entry.hostName = std::move(raw[i].hostName);
     entry.dosName = aliases.empty() ? std::move(raw[i].oemName) : std::move(aliases[i]);
     entry.prepared = PrepareName(entry.dosName);
@@ -268,8 +267,15 @@ std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot, i
       entry.knownAttributes = entry.attributes;
     }
   }
-  std::sort(listing->entries.begin() + static_cast<std::ptrdiff_t>(listing->firstSorted),
-            listing->entries.end(), SortsBefore);
+  // Entries are large: their order is found first, and each is moved once.
+  std::vector<std::uint32_t> order(unsorted.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return SortsBefore(unsorted[a], unsorted[b]);
+  });
+  listing->firstSorted = listing->entries.size();
+  listing->entries.reserve(listing->firstSorted + unsorted.size());
+  for (std::uint32_t i : order) listing->entries.push_back(std::move(unsorted[i]));
   NoteDirectoryRead(*listing, watch);
   return listing;
 }

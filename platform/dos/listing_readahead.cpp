@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -26,6 +27,9 @@ constexpr size_t kMaxQueued = 512;
 // Directory reads in a row that waited on the disk before the workers start.
 constexpr int kColdStreak = 3;
 constexpr int kWorkers = 2;
+// A read that went to the disk takes at least this long. A quicker one cannot have waited, and
+// is not asked about: asking costs a system call.
+constexpr auto kDiskTime = std::chrono::microseconds(50);
 
 class ReadAhead {
  public:
@@ -33,6 +37,9 @@ class ReadAhead {
 
   // Unlocked: only the program's thread changes it.
   bool Active() const { return active_; }
+  // Whether the program thread's last directory read took as long as a disk read (only the
+  // program's thread uses it).
+  bool& LastReadSlow() { return lastReadSlow_; }
 
   void Note(const Listing& listing, bool waited) {
     if (!active_) {
@@ -125,6 +132,7 @@ class ReadAhead {
   bool active_ = false;
   bool stopping_ = false;
   int coldStreak_ = 0;  // the program thread's latest reads in a row that waited
+  bool lastReadSlow_ = false;
 };
 
 ReadAhead& TheReadAhead() {
@@ -141,9 +149,19 @@ long ThreadWaits() {
 
 }  // namespace
 
-ReadWatch::ReadWatch() : waits_(TheReadAhead().Active() ? -1 : ThreadWaits()) {}
+// The count of waits is taken only while reads are slow: a cold disk's first slow read is not
+// counted as a wait, the ones after it are; on a warm cache no read asks at all.
+ReadWatch::ReadWatch()
+    : watched_(!TheReadAhead().Active()),
+      start_(watched_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point()),
+      waits_(watched_ && TheReadAhead().LastReadSlow() ? ThreadWaits() : -1) {}
 
-bool ReadWatch::Waited() const { return waits_ >= 0 && ThreadWaits() > waits_; }
+bool ReadWatch::Waited() const {
+  if (!watched_) return false;
+  bool& slow = TheReadAhead().LastReadSlow();
+  slow = std::chrono::steady_clock::now() - start_ >= kDiskTime;
+  return slow && waits_ >= 0 && ThreadWaits() > waits_;
+}
 
 void NoteDirectoryRead(const Listing& listing, const ReadWatch& watch) {
   TheReadAhead().Note(listing, watch.Waited());

@@ -6,10 +6,12 @@
 // itself, on its own thread, so entries, order and results are exactly those without read-ahead.
 //
 // The workers only start once three directory reads in a row on the program's thread waited on
-// the disk (the thread slept in each); on a warm cache they never run and cost nothing, however
-// busy the machine is.
+// the disk (each took as long as a disk read, and the thread slept in it); on a warm cache they
+// never run and cost nothing, however busy the machine is.
 #ifndef TRAWL_PLATFORM_DOS_LISTING_READAHEAD_H
 #define TRAWL_PLATFORM_DOS_LISTING_READAHEAD_H
+
+#include <chrono>
 
 #include "platform/dos/directory_cache.h"
 
@@ -19,12 +21,16 @@ namespace platform {
 class ReadWatch {
  public:
   ReadWatch();
-  // True when the thread slept since the watch was made: the read waited on the disk. Always
-  // false once read-ahead runs (the watch then costs nothing).
+  // True when the read took as long as a disk read and the thread slept since the watch was
+  // made: the read waited on the disk. The first of a run of slow reads is never reported (its
+  // sleeps are not counted, so that a warm cache costs no system call). Always false once
+  // read-ahead runs (the watch then costs nothing).
   bool Waited() const;
 
  private:
-  long waits_ = -1;  // the thread's voluntary context switches when made; -1 when not watched
+  bool watched_;
+  std::chrono::steady_clock::time_point start_;
+  long waits_;  // the thread's voluntary context switches when made; -1 when not counted
 };
 
 // Tells the read-ahead that LISTING was just read from the host on the program's thread under
