@@ -97,12 +97,13 @@ Found LookForMessage(MSG* message, HWND filter, UINT first, UINT last, bool remo
     if (remove) queue.quitCode.reset();
     return Found::Message;
   }
+  // Within the frame a pump need not even look for windows to paint.
+  if (paced && PaintHeldBack()) return Found::Nothing;
   HWND paint = FindWindowToPaint(TopLevelWindows());
   if (!paint) {
     queue.allPainted = std::chrono::steady_clock::now();
     return Found::Nothing;
   }
-  if (paced && PaintHeldBack()) return Found::Nothing;
   MSG candidate{paint, WM_PAINT, 0, 0, CurrentTickCount(), {}};
   if (!Matches(candidate, filter, first, last)) return Found::Nothing;
   if (routeHelp && BelongsToHelp(paint)) {
