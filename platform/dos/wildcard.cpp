@@ -102,6 +102,7 @@ WildcardPattern::WildcardPattern(std::string_view pattern) {
   const size_t dot = folded.rfind('.');
   namePart_ = folded.substr(0, dot);
   if (dot != std::string::npos) extPart_ = folded.substr(dot + 1);
+  anyName_ = !namePart_.empty() && namePart_.find_first_not_of('*') == std::string::npos;
 }
 
 bool WildcardPattern::Matches(const PreparedName& name) const {
@@ -111,10 +112,11 @@ bool WildcardPattern::Matches(const PreparedName& name) const {
     return true;
   }
   const std::string_view folded = name.folded;
+  // The extension first: it is short, and it rules out most names.
   if (name.lastDot == std::string::npos)
-    return MatchPart(namePart_, folded) && MatchPart(extPart_, {});
-  return MatchPart(namePart_, folded.substr(0, name.lastDot)) &&
-         MatchPart(extPart_, folded.substr(name.lastDot + 1));
+    return MatchPart(extPart_, {}) && (anyName_ || MatchPart(namePart_, folded));
+  return MatchPart(extPart_, folded.substr(name.lastDot + 1)) &&
+         (anyName_ || MatchPart(namePart_, folded.substr(0, name.lastDot)));
 }
 
 }  // namespace platform

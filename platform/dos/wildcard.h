@@ -44,6 +44,7 @@ class WildcardPattern {
   char template_[12] = {};
   std::string namePart_;  // the folded pattern before its last dot (all of it without a dot)
   std::string extPart_;   // the folded pattern after its last dot (empty without a dot)
+  bool anyName_ = false;  // the name part is stars only ("*.ZIP"): every name part matches
 };
 
 }  // namespace platform
