@@ -9,6 +9,7 @@
 #include "resources/resource_ids.h"
 #include "results/result_store.h"
 #include "search/attribute_suffix.h"
+#include "search/name_tests.h"
 #include "search/progress_animation.h"
 #include "search/range_tests.h"
 #include "search/result_lines.h"
@@ -56,22 +57,22 @@ WORD ListHit(LPCSTR directoryText, const find_t& entry) {
 }
 
 // The file pass over the current directory. DOS Standard leaves the wildcard to find first and
-// tests the ranges; Regular expression enumerates every file and asks the name test.
+// tests the ranges. Regular expression enumerates every file by name, and only a name the
+// expression matches has its date, time and size fetched and tested: the verdict is the name
+// test's, without asking the host about every file.
 WORD FilePass(LPCSTR directoryText) {
   PumpSearchMessages();
   if (cancelRequested) return WalkAbort;
   firstHitInDirectory = 1;
   const bool wildcard = searchCriteria.patternType == PatternDosStandard;
   find_t entry;
-  for (unsigned more = _dos_findfirst(wildcard ? searchCriteria.pattern : "*.*", FilePassMask,
-                                      &entry);
+  for (unsigned more = wildcard ? _dos_findfirst(searchCriteria.pattern, FilePassMask, &entry)
+                                : _dos_findfirst("*.*", FilePassMask | _A_NAMES_ONLY, &entry);
        more == 0; more = _dos_findnext(&entry)) {
     if (cancelRequested) return WalkAbort;
+    if (!wildcard && (!MatchRegexText(entry.name) || DosFindDetails(&entry) != 0)) continue;
     const bool hit =
-        wildcard ? DateInRange(entry.wr_date) && TimeInRange(entry.wr_time) &&
-                       SizeInRange(entry.size)
-                 : currentNameTest(entry.name, preparedPattern, entry.wr_date, entry.wr_time,
-                                   entry.size) != 0;
+        DateInRange(entry.wr_date) && TimeInRange(entry.wr_time) && SizeInRange(entry.size);
     if (!hit) continue;
     const WORD result = ListHit(directoryText, entry);
     if (result != WalkContinue) return result;

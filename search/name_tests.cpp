@@ -142,8 +142,11 @@ int MatchWildcardTemplate(LPCSTR name, LPCSTR wildcardTemplate, DosDate date, Do
   return MatchesTemplate(component, wildcardTemplate) ? 1 : 0;
 }
 
-int MatchRegexName(LPCSTR name, LPCSTR pattern, DosDate date, DosTime time, DWORD size) {
-  if (!InRanges(date, time, size)) return 0;
+int MatchRegexName(LPCSTR name, LPCSTR, DosDate date, DosTime time, DWORD size) {
+  return InRanges(date, time, size) ? MatchRegexText(name) : 0;
+}
+
+int MatchRegexText(LPCSTR name) {
   char text[LongComponentSize];
   if (DosUsesLongNames()) {
     lstrcpyn(text, LastPathComponent(name), sizeof text);

@@ -49,6 +49,11 @@ int MatchWildcardTemplate(LPCSTR name, LPCSTR wildcardTemplate, DosDate date, Do
 // is tested by its first 259 bytes (no file system gives a name that long).
 int MatchRegexName(LPCSTR name, LPCSTR pattern, DosDate date, DosTime time, DWORD size);
 
+// The regular-expression test of NAME alone, without the ranges: MatchRegexName's verdict when
+// every range passes. Lets the walk test a directory's names before it asks for any file's date
+// and size.
+int MatchRegexText(LPCSTR name);
+
 // The last component of NAME: the text after its last '/' or '\' (all of NAME without one).
 LPCSTR LastPathComponent(LPCSTR name);
 

@@ -70,26 +70,52 @@ std::vector<std::uint32_t> Candidates(const Listing& listing, const WildcardPatt
   return matches;
 }
 
+// Fetches ENTRY's metadata and fills FIND's attributes, date, time and size from it. False when
+// the entry went away since the directory was read, or changed its kind so that MASK no longer
+// admits it.
+bool FillDetails(const Listing& listing, ListingEntry& entry, unsigned mask, find_t* find) {
+  FetchMetadata(listing, entry);
+  if (entry.metadata != MetadataState::kKnown || !MaskAdmits(mask, entry.attributes)) return false;
+  find->attrib = entry.attributes;
+  find->wr_date = entry.date;
+  find->wr_time = entry.time;
+  find->size = entry.size;
+  return true;
+}
+
 // Looks for the next of the candidates MATCHES of LISTING from POSITION on that still exists and
 // that MASK admits; fills FIND and returns the position after it, or returns 0 when none is left.
+// A names-only MASK takes every candidate as the directory read found it.
 size_t NextMatch(Listing& listing, const std::vector<std::uint32_t>& matches, unsigned mask,
                  size_t position, find_t* find) {
   for (; position < matches.size(); ++position) {
     ListingEntry& entry = listing.entries[matches[position]];
-    FetchMetadata(listing, entry);
-    // An entry that went away since the directory was read, or changed its kind, is passed over.
-    if (entry.metadata != MetadataState::kKnown || !MaskAdmits(mask, entry.attributes))
+    if (mask & _A_NAMES_ONLY) {
+      find->attrib = entry.knownAttributes;
+      find->wr_date = find->wr_time = 0;
+      find->size = 0;
+    } else if (!FillDetails(listing, entry, mask, find)) {
       continue;
-    find->attrib = entry.attributes;
-    find->wr_date = entry.date;
-    find->wr_time = entry.time;
-    find->size = entry.size;
+    }
     const size_t length = std::min(entry.dosName.size(), sizeof(find->name) - 1);
     std::memcpy(find->name, entry.dosName.data(), length);
     find->name[length] = '\0';
     return position + 1;
   }
   return 0;
+}
+
+// The slot of the live enumeration that FIND holds, or null (FIND is then forgotten when it
+// named a slot that has moved on).
+FindSlot* SlotOf(find_t* find) {
+  const DWORD index = find->reserved[0];
+  if (index == 0 || index > kFindSlots) return nullptr;
+  FindSlot& slot = TheSlots().slots[index - 1];
+  if (!slot.inUse || slot.generation != find->reserved[1]) {
+    Forget(find);
+    return nullptr;
+  }
+  return &slot;
 }
 
 // A free slot, or the one used longest ago when none is free.
@@ -181,15 +207,10 @@ unsigned _dos_findfirst(const char* pattern, unsigned attributes, struct find_t*
 
 unsigned _dos_findnext(struct find_t* find) {
   if (find == nullptr) return 18;
-  platform::Slots& all = platform::TheSlots();
-  const DWORD index = find->reserved[0];
-  if (index == 0 || index > platform::kFindSlots) return 18;
-  FindSlot& slot = all.slots[index - 1];
-  if (!slot.inUse || slot.generation != find->reserved[1]) {
-    platform::Forget(find);
-    return 18;
-  }
-  slot.lastUse = ++all.clock;
+  FindSlot* const found = platform::SlotOf(find);
+  if (found == nullptr) return 18;
+  FindSlot& slot = *found;
+  slot.lastUse = ++platform::TheSlots().clock;
   const size_t next =
       platform::NextMatch(*slot.listing, slot.matches, slot.mask, find->reserved[2], find);
   if (next == 0) {
@@ -199,4 +220,14 @@ unsigned _dos_findnext(struct find_t* find) {
   }
   find->reserved[2] = static_cast<DWORD>(next);
   return 0;
+}
+
+unsigned DosFindDetails(struct find_t* find) {
+  if (find == nullptr) return 18;
+  FindSlot* const slot = platform::SlotOf(find);
+  const DWORD position = find->reserved[2];
+  if (slot == nullptr || position == 0 || position > slot->matches.size()) return 18;
+  slot->lastUse = ++platform::TheSlots().clock;
+  platform::ListingEntry& entry = slot->listing->entries[slot->matches[position - 1]];
+  return platform::FillDetails(*slot->listing, entry, slot->mask, find) ? 0 : 2;
 }

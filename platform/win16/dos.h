@@ -32,6 +32,12 @@
 // admitted by it as if the low byte carried the bit too.
 #define _A_MUSTHAVE(bits) ((unsigned)(bits) << 8)
 
+// A find-first search mask may also ask for names only, as later systems list a directory by its
+// names alone: each entry comes with its name and the attribute bits the directory read tells
+// (directory, hidden, system), date, time and size 0, and nothing more is asked of the host for
+// it. DosFindDetails fetches the rest for an entry the caller wants.
+#define _A_NAMES_ONLY 0x10000u
+
 // The longest DOS path the layer accepts with short names, in characters (without the
 // terminator), as DOS itself.
 #define DOS_MAX_PATH 200
@@ -69,6 +75,12 @@ unsigned _dos_findfirst(const char* pattern, unsigned attributes, struct find_t*
 // Fills *FIND with the next entry of its enumeration. Returns 0, or 18 when no entries are left
 // (also for a block that holds no enumeration, or one reclaimed after it was abandoned).
 unsigned _dos_findnext(struct find_t* find);
+
+// Fills the attributes, date, time and size of the entry that *FIND holds from its enumeration
+// (one started with _A_NAMES_ONLY; any other already has them). Returns 0; 2 when the entry has
+// gone from the host or its search mask no longer admits it (it became a directory, say); 18 when
+// *FIND holds no enumeration.
+unsigned DosFindDetails(struct find_t* find);
 
 // Stores the current drive (1 = A:) in *DRIVE.
 void _dos_getdrive(unsigned* drive);

@@ -155,16 +155,21 @@ TEST_F(DirectoryWalkTest, FilesOfTwoGigabytesAndMoreFallInsideTheSizeRange) {
       {0, 2147483647, {"SMALL.DAT"}},
   };
   AddDrive("C:\\");
-  for (const auto& c : cases) {
-    ClearStore();
-    searchCriteria.ranges.sizeRangeActive = 1;
-    searchCriteria.ranges.startSize = c.from;
-    searchCriteria.ranges.endSize = c.to;
-    ASSERT_EQ(RunSearch(), 0);
-    LineList names;
-    for (const std::string& line : Lines(true))
-      if (line[0] == '1') names.push_back(line.substr(7, line.find(' ', 7) - 7));
-    EXPECT_EQ(names, c.names) << c.from << ".." << c.to;
+  // The expression tests a name before the file's size is fetched; the ranges decide the same.
+  for (const auto& [pattern, type] : {std::pair{"*.DAT", PatternDosStandard},
+                                      std::pair{"\\.DAT$", PatternRegularExpression}}) {
+    Pattern(pattern, type);
+    for (const auto& c : cases) {
+      ClearStore();
+      searchCriteria.ranges.sizeRangeActive = 1;
+      searchCriteria.ranges.startSize = c.from;
+      searchCriteria.ranges.endSize = c.to;
+      ASSERT_EQ(RunSearch(), 0);
+      LineList names;
+      for (const std::string& line : Lines(true))
+        if (line[0] == '1') names.push_back(line.substr(7, line.find(' ', 7) - 7));
+      EXPECT_EQ(names, c.names) << pattern << " " << c.from << ".." << c.to;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
-// Find first with must-have attributes in the high byte of the mask: a search limited to
-// directories returns the same directories as a full pass, and nothing else.
+// Find first with the mask's extensions: must-have attributes in its high byte (a search limited
+// to directories returns the same directories as a full pass, and nothing else), and names only
+// (the same entries, their details fetched only when asked for).
 #include <sys/stat.h>
 
 #include "tests/platform/dos/dos_fixture.h"
@@ -57,6 +58,44 @@ TEST_F(FindMustHaveTest, DirectoriesOfAFullPassAndOfADirectoryOnlyPassAgree) {
       if (find.attrib & _A_SUBDIR) fromFullPass.push_back(find.name);
     EXPECT_EQ(FindAll("*.*", 0x16 | _A_MUSTHAVE(_A_SUBDIR)), fromFullPass) << systemIni;
   }
+}
+
+TEST_F(FindMustHaveTest, ANamesOnlyPassGivesTheSameEntriesAndTheirDetailsWhenAsked) {
+  struct Entry {
+    std::string name;
+    BYTE attrib;
+    WORD date, time;
+    DWORD size;
+    bool operator==(const Entry&) const = default;
+  };
+  auto take = [](const find_t& find) {
+    return Entry{find.name, find.attrib, find.wr_date, find.wr_time, find.size};
+  };
+  for (const char* systemIni : {"", "[DOS]\nLongNames=No\n"}) {
+    WriteSystemIni(systemIni);
+    ASSERT_EQ(_chdir("C:\\work"), 0u);
+    std::vector<Entry> full, detailed;
+    find_t find{};
+    for (unsigned r = _dos_findfirst("*.*", 0x16, &find); r == 0; r = _dos_findnext(&find))
+      full.push_back(take(find));
+    for (unsigned r = _dos_findfirst("*.*", 0x16 | _A_NAMES_ONLY, &find); r == 0;
+         r = _dos_findnext(&find)) {
+      EXPECT_EQ(find.wr_date | find.wr_time | find.size, 0u) << find.name;
+      EXPECT_EQ(find.attrib & ~(_A_SUBDIR | _A_HIDDEN | _A_SYSTEM), 0) << find.name;
+      ASSERT_EQ(DosFindDetails(&find), 0u) << find.name;
+      detailed.push_back(take(find));
+    }
+    EXPECT_EQ(detailed, full) << systemIni;
+  }
+  // An entry gone since its directory was read has no details; a block without an enumeration
+  // has none either.
+  ASSERT_EQ(_chdir("C:\\work"), 0u);  // a new visit: the directory is read afresh
+  find_t find{};
+  ASSERT_EQ(_dos_findfirst("PLAIN.TXT", _A_NAMES_ONLY, &find), 0u);
+  std::filesystem::remove(root() / "c/work/plain.txt");
+  EXPECT_EQ(DosFindDetails(&find), 2u);
+  find_t none{};
+  EXPECT_EQ(DosFindDetails(&none), 18u);
 }
 
 }  // namespace
