@@ -71,9 +71,7 @@ WORD FilePass(LPCSTR directoryText) {
        more == 0; more = _dos_findnext(&entry)) {
     if (cancelRequested) return WalkAbort;
     if (!wildcard && (!MatchRegexText(entry.name) || DosFindDetails(&entry) != 0)) continue;
-    const bool hit =
-        DateInRange(entry.wr_date) && TimeInRange(entry.wr_time) && SizeInRange(entry.size);
-    if (!hit) continue;
+    if (!InRanges(entry.wr_date, entry.wr_time, entry.size)) continue;
     const WORD result = ListHit(directoryText, entry);
     if (result != WalkContinue) return result;
   }

@@ -79,10 +79,6 @@ bool MatchesTemplate(LPCSTR name, LPCSTR wildcardTemplate) {
   return true;
 }
 
-bool InRanges(DosDate date, DosTime time, DWORD size) {
-  return DateInRange(date) && TimeInRange(time) && SizeInRange(size);
-}
-
 }  // namespace
 
 void BuildWildcardTemplate(LPCSTR pattern, LPSTR wildcardTemplate) {

@@ -1,4 +1,4 @@
-// DateInRange, TimeInRange, SizeInRange.
+// DateInRange, TimeInRange, SizeInRange, InRanges.
 #include "search/range_tests.h"
 
 BOOL DateInRange(DosDate date) {
@@ -16,4 +16,8 @@ BOOL SizeInRange(DWORD size) {
   const DWORD start = static_cast<DWORD>(ranges.startSize);
   const DWORD end = static_cast<DWORD>(ranges.endSize);
   return !ranges.sizeRangeActive || (start <= size && size <= end);
+}
+
+BOOL InRanges(DosDate date, DosTime time, DWORD size) {
+  return DateInRange(date) && TimeInRange(time) && SizeInRange(size);
 }

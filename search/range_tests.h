@@ -20,4 +20,7 @@ BOOL TimeInRange(DosTime time);
 // file of 3 GB lies inside 1,000,000..4,294,967,295. FALSE otherwise.
 BOOL SizeInRange(DWORD size);
 
+// TRUE when DATE, TIME and SIZE all pass their ranges.
+BOOL InRanges(DosDate date, DosTime time, DWORD size);
+
 #endif

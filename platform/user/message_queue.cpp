@@ -22,8 +22,8 @@ namespace {
 // than its own work; a screen shows a new picture only once a frame. So PeekMessage hands out
 // WM_PAINT only when a frame has passed since the moment every window was last found painted;
 // until then the paint stays pending and PeekMessage reports only other messages. GetMessage,
-// the modal loops, UpdateWindow and the automation (which runs a command only when no paint is
-// pending) paint at once, so whatever the program waits with or looks at is drawn.
+// the modal loops and UpdateWindow paint at once, so a program that waits is fully drawn; the
+// automation runs a command when the queue looks empty as the pump finds it (HasDuePaint).
 constexpr auto kPaintFrame = std::chrono::microseconds(16'667);
 
 struct QueueState {
