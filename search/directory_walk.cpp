@@ -26,9 +26,10 @@ namespace {
 // Find-first masks of the three passes.
 constexpr unsigned FilePassMask = _A_RDONLY | _A_HIDDEN | _A_SYSTEM | _A_ARCH;
 constexpr unsigned ArchivePassMask = FilePassMask | _A_SUBDIR;
-// Directories only: plain files cost the subdirectory pass nothing.
+// Directories only, by name only: plain files cost the subdirectory pass nothing, and the
+// directories it enters are not asked for dates and sizes the walk does not use.
 constexpr unsigned SubdirectoryPassMask =
-    _A_RDONLY | _A_HIDDEN | _A_SYSTEM | _A_MUSTHAVE(_A_SUBDIR);
+    _A_RDONLY | _A_HIDDEN | _A_SYSTEM | _A_MUSTHAVE(_A_SUBDIR) | _A_NAMES_ONLY;
 
 // Shows DIRECTORY_TEXT (OEM) in the progress dialog's lower line.
 void ShowDirectoryInProgress(LPCSTR directoryText) {

@@ -152,7 +152,9 @@ int SearchDrive(WORD drive) {
 
   char start[DriveItemTextSize];
   AnsiToOem(text, start);
+  if (searchCriteria.options.searchSubdirectories) DosBeginWalk();
   const WORD result = WalkDirectory(start);
+  DosEndWalk();
   _chdir(kept);
   if (result == WalkAbort) return 2;
   if (result == WalkStop) return 3;

@@ -29,6 +29,7 @@ struct Cache {
   std::vector<std::shared_ptr<Listing>> listings;  // least recently used first
   std::uint64_t visit = 1;
   std::uint64_t reads = 0;
+  std::uint64_t handedOver = 0;
   std::uint64_t serials = 0;
 };
 
@@ -101,6 +102,13 @@ Cache& TheCache() {
   return cache;
 }
 
+// Makes LISTING, read through the folder descriptor FD (owned from now on), one of this visit's.
+void AdoptListing(Listing& listing, int fd) {
+  listing.visit = TheCache().visit;
+  listing.serial = ++TheCache().serials;
+  TheOpenFolders().Keep(listing.serial, fd);
+}
+
 // Packs calendar seconds as a local DOS date and time, clamped to 1980-01-01 00:00:00 ..
 // 2107-12-31 23:59:58.
 void ToDosDateTime(time_t seconds, WORD* date, WORD* time) {
@@ -152,11 +160,11 @@ bool AttributesOfType(unsigned char type, const std::string& hostName, BYTE* att
   }
 }
 
-// Reads ENTRY's metadata from the host; returns kKnown, or kVanished when it no longer exists.
-MetadataState FillMetadata(const Listing& listing, ListingEntry& entry) {
+// Reads ENTRY's metadata from the host, relative to FOLDER (-1: its folder cannot be opened);
+// returns kKnown, or kVanished when it no longer exists.
+MetadataState FillMetadataAt(int folder, ListingEntry& entry) {
   struct stat info {};
   // A folder that can no longer be opened holds nothing.
-  const int folder = FolderOf(listing);
   if (folder < 0 || fstatat(folder, entry.hostName.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
     return MetadataState::kVanished;
   entry.attributes = AttributesOf(info, entry.hostName);
@@ -189,13 +197,14 @@ struct RawEntry {
 };
 
 // Takes one name NAME of type TYPE from a directory read into RAW, unless the program cannot be
-// handed it.
-void TakeRawEntry(std::string_view name, unsigned char type, std::vector<RawEntry>& raw) {
+// handed it in MODE.
+void TakeRawEntry(std::string_view name, unsigned char type, const NameMode& mode,
+                  std::vector<RawEntry>& raw) {
   if (!IsRepresentableName(name)) return;
   RawEntry entry{std::string(name), {}, false, type};
-  entry.hasOem = HostToOem(name, entry.oemName);
+  entry.hasOem = HostToOem(mode.oemPage, name, entry.oemName);
   // A long name without an OEM form cannot be handed out; an alias always can.
-  if (Dos().longNames && !entry.hasOem) return;
+  if (mode.longNames && !entry.hasOem) return;
   // Its alias is made from its ASCII characters; the others become '_'.
   if (!entry.hasOem) {
     entry.oemName = entry.hostName;
@@ -205,77 +214,26 @@ void TakeRawEntry(std::string_view name, unsigned char type, std::vector<RawEntr
   raw.push_back(std::move(entry));
 }
 
-// Reads the names of HOST_PATH into RAW and returns the descriptor it was read through (still
-// open, positioned at the end); -1 with *ERROR set when the folder cannot be opened or read.
-int ReadRawEntries(const std::string& hostPath, std::vector<RawEntry>& raw, int* error) {
-  // The DOS error of a folder that cannot be opened or read: 5 when access is denied, else 3.
-  auto dosError = [](int cause) { return cause == EACCES || cause == EPERM ? 5 : 3; };
+// The DOS error of a folder that cannot be opened or read (CAUSE is the errno): 5 when access is
+// denied, else 3.
+int FolderError(int cause) { return cause == EACCES || cause == EPERM ? 5 : 3; }
+
+// Reads HOST_PATH as ReadListing does (on the program's thread, counted as a directory read).
+std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot, int* error) {
+  const ReadWatch watch;
   const HostPathNear at(hostPath);
   const int fd = openat(at.Folder(), at.Rest(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
-    *error = dosError(at.ErrorOr(errno));
-    return -1;
+    *error = FolderError(at.ErrorOr(errno));
+    return nullptr;
   }
   ++TheCache().reads;
-  const int failed = ForEachFolderEntry(
-      fd, [&](const char* name, unsigned char type) { TakeRawEntry(name, type, raw); });
-  if (failed != 0) {
-    *error = dosError(failed);
+  std::shared_ptr<Listing> listing = BuildListing(fd, hostPath, isRoot, CurrentNameMode(), error);
+  if (!listing) {
     close(fd);
-    return -1;
+    return nullptr;
   }
-  return fd;
-}
-
-std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot, int* error) {
-  std::vector<RawEntry> raw;
-  const ReadWatch watch;
-  const int fd = ReadRawEntries(hostPath, raw, error);
-  if (fd < 0) return nullptr;
-  auto listing = std::make_shared<Listing>();
-  listing->hostPath = hostPath;
-  listing->isRoot = isRoot;
-  listing->visit = TheCache().visit;
-  listing->serial = ++TheCache().serials;
-  TheOpenFolders().Keep(listing->serial, fd);
-
-  std::vector<std::string> aliases;
-  if (!Dos().longNames) {
-    std::vector<AliasSource> sources;
-    sources.reserve(raw.size());
-    for (const RawEntry& entry : raw)
-      sources.push_back({entry.hostName, entry.oemName, entry.hasOem});
-    aliases = AssignShortNames(sources, Dos().singleByteOem);
-  }
-  if (!isRoot) {
-    for (const char* dots : {".", ".."}) {
-      ListingEntry entry;
-      entry.hostName = entry.dosName = dots;
-      entry.prepared = PrepareName(dots);
-      entry.knownAttributes = _A_SUBDIR;
-      listing->entries.push_back(std::move(entry));
-    }
-  }
-  std::vector<ListingEntry> unsorted(raw.size());
-  for (size_t i = 0; i < raw.size(); ++i) {
-    ListingEntry& entry = unsorted[i];
-    entry.hostName = std::move(raw[i].hostName);
-    entry.dosName = aliases.empty() ? std::move(raw[i].oemName) : std::move(aliases[i]);
-    entry.prepared = PrepareName(entry.dosName);
-    if (!AttributesOfType(raw[i].type, entry.hostName, &entry.knownAttributes)) {
-      FetchMetadata(*listing, entry);
-      entry.knownAttributes = entry.attributes;
-    }
-  }
-  // Entries are large: their order is found first, and each is moved once.
-  std::vector<std::uint32_t> order(unsorted.size());
-  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return SortsBefore(unsorted[a], unsorted[b]);
-  });
-  listing->firstSorted = listing->entries.size();
-  listing->entries.reserve(listing->firstSorted + unsorted.size());
-  for (std::uint32_t i : order) listing->entries.push_back(std::move(unsorted[i]));
+  AdoptListing(*listing, fd);
   NoteDirectoryRead(*listing, watch);
   return listing;
 }
@@ -312,6 +270,68 @@ std::shared_ptr<Listing> Cached(const std::string& hostPath, bool isRoot) {
 
 }  // namespace
 
+NameMode CurrentNameMode() {
+  return {Dos().longNames, Dos().singleByteOem, OemCodePage()};
+}
+
+std::shared_ptr<Listing> BuildListing(int fd, const std::string& hostPath, bool isRoot,
+                                      const NameMode& mode, int* error) {
+  std::vector<RawEntry> raw;
+  const int failed = ForEachFolderEntry(
+      fd, [&](const char* name, unsigned char type) { TakeRawEntry(name, type, mode, raw); });
+  if (failed != 0) {
+    *error = FolderError(failed);
+    return nullptr;
+  }
+  auto listing = std::make_shared<Listing>();
+  listing->hostPath = hostPath;
+  listing->isRoot = isRoot;
+  listing->mode = mode;
+
+  std::vector<std::string> aliases;
+  if (!mode.longNames) {
+    std::vector<AliasSource> sources;
+    sources.reserve(raw.size());
+    for (const RawEntry& entry : raw)
+      sources.push_back({entry.hostName, entry.oemName, entry.hasOem});
+    aliases = AssignShortNames(sources, mode.singleByteOem);
+  }
+  if (!isRoot) {
+    for (const char* dots : {".", ".."}) {
+      ListingEntry entry;
+      entry.hostName = entry.dosName = dots;
+      entry.prepared = PrepareName(dots);
+      entry.knownAttributes = _A_SUBDIR;
+      listing->entries.push_back(std::move(entry));
+    }
+  }
+  std::vector<ListingEntry> unsorted(raw.size());
+  for (size_t i = 0; i < raw.size(); ++i) {
+    ListingEntry& entry = unsorted[i];
+    entry.hostName = std::move(raw[i].hostName);
+    entry.dosName = aliases.empty() ? std::move(raw[i].oemName) : std::move(aliases[i]);
+    entry.prepared = PrepareName(entry.dosName);
+    // The type is asked of the host when the read does not tell it. The rest of the metadata is
+    // left for when a find returns the entry, as for any other.
+    if (!AttributesOfType(raw[i].type, entry.hostName, &entry.knownAttributes)) {
+      ListingEntry probe;
+      probe.hostName = entry.hostName;
+      FillMetadataAt(fd, probe);
+      entry.knownAttributes = probe.attributes;
+    }
+  }
+  // Entries are large: their order is found first, and each is moved once.
+  std::vector<std::uint32_t> order(unsorted.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return SortsBefore(unsorted[a], unsorted[b]);
+  });
+  listing->firstSorted = listing->entries.size();
+  listing->entries.reserve(listing->firstSorted + unsorted.size());
+  for (std::uint32_t i : order) listing->entries.push_back(std::move(unsorted[i]));
+  return listing;
+}
+
 std::shared_ptr<Listing> ListingForFind(const std::string& hostPath, bool isRoot, int* error) {
   std::shared_ptr<Listing> cached = Cached(hostPath, isRoot);
   if (cached && cached->visit == TheCache().visit) return cached;
@@ -322,7 +342,14 @@ std::shared_ptr<Listing> ListingForLookup(const std::string& hostPath, bool isRo
                                           int* error) {
   if (!fresh)
     if (std::shared_ptr<Listing> cached = Cached(hostPath, isRoot)) return cached;
-  std::shared_ptr<Listing> listing = ReadListing(hostPath, isRoot, error);
+  int fd = -1;
+  std::shared_ptr<Listing> listing = TakeListingReadAhead(hostPath, isRoot, CurrentNameMode(), &fd);
+  if (listing) {
+    ++TheCache().handedOver;
+    AdoptListing(*listing, fd);
+  } else {
+    listing = ReadListing(hostPath, isRoot, error);
+  }
   if (listing) Remember(listing);
   return listing;
 }
@@ -340,7 +367,8 @@ std::vector<size_t> FindEntriesByDosName(const Listing& listing, const std::stri
 }
 
 void FetchMetadata(const Listing& listing, ListingEntry& entry) {
-  if (entry.metadata == MetadataState::kUnknown) entry.metadata = FillMetadata(listing, entry);
+  if (entry.metadata == MetadataState::kUnknown)
+    entry.metadata = FillMetadataAt(FolderOf(listing), entry);
 }
 
 int KeptFolder(const std::string& hostPath) {
@@ -361,6 +389,8 @@ HostPathNear::HostPathNear(const std::string& hostPath) {
 
 void BeginNewVisit() { ++TheCache().visit; }
 
+std::uint64_t CurrentVisit() { return TheCache().visit; }
+
 void ForgetListing(const std::string& hostPath) {
   std::erase_if(TheCache().listings, [&](const std::shared_ptr<Listing>& cached) {
     return cached->hostPath == hostPath;
@@ -368,6 +398,8 @@ void ForgetListing(const std::string& hostPath) {
 }
 
 std::uint64_t DirectoryReadCount() { return TheCache().reads; }
+
+std::uint64_t ListingsReadAheadCount() { return TheCache().handedOver; }
 
 void ResetDirectoryCache() {
   StopReadAhead();

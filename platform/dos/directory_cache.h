@@ -8,6 +8,10 @@
 // (alias and case-insensitive lookups) may use an older listing, and reads the directory again
 // when a name is not found in it. Deleting a file drops its directory's listing. The cache holds a
 // bounded number of listings; find enumerations keep their own listing alive while they run.
+//
+// During a walk (DosBeginWalk) a fresh read may be a listing the read-ahead read moments before,
+// handed over only when the folder is provably unchanged since (see listing_readahead.h): the
+// same entries a read at that moment would give.
 #ifndef TRAWL_PLATFORM_DOS_DIRECTORY_CACHE_H
 #define TRAWL_PLATFORM_DOS_DIRECTORY_CACHE_H
 
@@ -19,9 +23,22 @@
 
 #include "platform/dos/wildcard.h"
 #include "platform/support/host_path_at.h"
+#include "platform/text/codepage.h"
 #include "platform/win16/types.h"
 
 namespace platform {
+
+// How a directory's names are handed to the program: long names or aliases, and in which OEM
+// code page.
+struct NameMode {
+  bool longNames = true;
+  bool singleByteOem = false;  // aliases may keep OEM bytes from 0x80 up
+  CodePage oemPage = CodePage::Utf8;
+  bool operator==(const NameMode&) const = default;
+};
+
+// The name mode the layer's settings give now.
+NameMode CurrentNameMode();
 
 // Whether an entry's metadata has been fetched: not yet, fetched, or the entry had vanished when
 // it was to be fetched.
@@ -44,11 +61,20 @@ struct ListingEntry {
 struct Listing {
   std::string hostPath;
   bool isRoot = false;                // a drive's root: no "." and ".." entries
+  NameMode mode;                      // how its names were made
   std::vector<ListingEntry> entries;  // "." and ".." first, then sorted by name
   size_t firstSorted = 0;             // index of the first entry after "." and ".."
   std::uint64_t visit = 0;            // the visit during which the directory was read
   std::uint64_t serial = 0;           // tells listings apart, even at one address
 };
+
+// Reads the folder open for reading as FD (the host folder HOST_PATH), from the descriptor's
+// position on, into a new listing with names made as MODE says, sorted. The type of an entry the
+// read does not tell is asked of the host through FD; no entry's metadata is fetched. Leaves the
+// listing's visit and serial 0 and FD open. Returns null with *ERROR set to 3 or 5 when the folder
+// cannot be read. Touches no state of the layer, so the read-ahead's workers use it too.
+std::shared_ptr<Listing> BuildListing(int fd, const std::string& hostPath, bool isRoot,
+                                      const NameMode& mode, int* error);
 
 // The listing of the directory HOST_PATH for a find-first pass (see the cache rule). Returns it,
 // or null with *ERROR set to 3 (missing, not a directory) or 5 (cannot be read).
@@ -91,11 +117,15 @@ class HostPathNear {
 
 // Starts a new visit: find-first passes read their directory afresh from now on.
 void BeginNewVisit();
+// The visit now (counted from 1).
+std::uint64_t CurrentVisit();
 // Drops the cached listings of the directory HOST_PATH.
 void ForgetListing(const std::string& hostPath);
-// The number of directory reads from the host since the last reset (for tests).
+// The number of directory reads from the host on the program's thread since the last reset, and
+// of listings the read-ahead handed over in place of such a read (for tests).
 std::uint64_t DirectoryReadCount();
-// Drops every listing and sets the read count to 0.
+std::uint64_t ListingsReadAheadCount();
+// Drops every listing and sets both counts to 0.
 void ResetDirectoryCache();
 
 }  // namespace platform

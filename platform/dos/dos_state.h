@@ -7,6 +7,8 @@
 #include <sys/types.h>
 
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,13 @@ struct DosState {
   bool singleByteOem = false;  // the OEM code page is a single-byte one (not UTF-8)
   unsigned currentDrive = 2;   // 0 is A:
   std::array<CurrentDirectory, 26> directories;
+  // When each drive's root was last proved reachable by a change of directory on it, and in
+  // which visit (see directory_cache.h); visit 0 is none.
+  struct RootReached {
+    std::uint64_t visit = 0;
+    std::chrono::steady_clock::time_point when;
+  };
+  std::array<RootReached, 26> rootReached;
 };
 
 // The layer's state, read on first use.

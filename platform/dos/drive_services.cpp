@@ -26,7 +26,18 @@ constexpr WORD kRemoteDevice = 0x1000;
 constexpr unsigned kEquipmentCoprocessor = 0x0002;
 constexpr unsigned kEquipmentColourDisplay = 0x0020;
 
-bool RootIsReachable(const platform::DosDrive& drive) {
+// A change of directory that found the drive on the host proves its root reachable for a moment
+// after, while the program stays in that directory: long enough for the current-directory query
+// a walk makes on entering each directory, without a stat of its own.
+constexpr auto kRootReachedLately = std::chrono::milliseconds(100);
+
+bool RootIsReachable(int index) {
+  const platform::DosState& dos = platform::Dos();
+  const platform::DosState::RootReached& reached = dos.rootReached[index];
+  if (reached.visit == platform::CurrentVisit() &&
+      std::chrono::steady_clock::now() - reached.when < kRootReachedLately)
+    return true;
+  const platform::DosDrive& drive = dos.map.drives[index];
   struct stat info {};
   return !drive.hostRoot.empty() && stat(drive.hostRoot.c_str(), &info) == 0 &&
          S_ISDIR(info.st_mode);
@@ -52,7 +63,7 @@ char* _getdcwd(int drive, char* buffer, int size) {
   const int index = platform::DriveIndexOfNumber(drive);
   if (buffer == nullptr || size <= 0 || index < 0) return nullptr;
   const platform::DosState& dos = platform::Dos();
-  if (!RootIsReachable(dos.map.drives[index])) return nullptr;
+  if (!RootIsReachable(index)) return nullptr;
   platform::ResolvedPath current;
   current.drive = index;
   current.place = dos.directories[index];
@@ -69,8 +80,11 @@ unsigned _chdir(const char* path) {
   platform::ResolvedPath target;
   const int error = platform::ResolveDosPath(path, platform::PathTarget::kDirectory, &target);
   if (error != 0) return static_cast<unsigned>(error);
-  platform::Dos().directories[target.drive] = std::move(target.place);
+  platform::DosState& dos = platform::Dos();
+  dos.directories[target.drive] = std::move(target.place);
   platform::BeginNewVisit();
+  if (target.reached)
+    dos.rootReached[target.drive] = {platform::CurrentVisit(), std::chrono::steady_clock::now()};
   return 0;
 }
 

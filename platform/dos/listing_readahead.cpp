@@ -1,11 +1,12 @@
 #include "platform/dos/listing_readahead.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -14,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/dos/folder_entries.h"
 #include "platform/dos/host_paths.h"
 #include "platform/support/host_path_at.h"
 #include "platform/win16/dos.h"
@@ -22,46 +22,153 @@
 namespace platform {
 namespace {
 
-// Directories kept queued; beyond this the farthest ones are dropped.
+// Folders kept queued; beyond this the farthest ones are dropped.
 constexpr size_t kMaxQueued = 512;
-// Directory reads in a row that waited on the disk before the workers start.
+// Listings kept read ahead, each with its folder open. Once this many wait, the workers rest
+// until the walk has taken half of them.
+constexpr size_t kMaxReady = 64;
+// Directory reads in a row that waited on the disk before the cache counts as cold.
 constexpr int kColdStreak = 3;
-constexpr int kWorkers = 2;
 // A read that went to the disk takes at least this long. A quicker one cannot have waited, and
 // is not asked about: asking costs a system call.
 constexpr auto kDiskTime = std::chrono::microseconds(50);
+
+bool Before(const timespec& a, const timespec& b) {
+  return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
+}
+
+// What tells a folder unchanged: the same folder, not modified or changed since.
+struct FolderStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified{};
+  timespec changed{};
+
+  static FolderStamp Of(const struct stat& info) {
+    return {info.st_dev, info.st_ino, info.st_mtim, info.st_ctim};
+  }
+  bool operator==(const FolderStamp& other) const {
+    auto same = [](const timespec& a, const timespec& b) {
+      return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return device == other.device && inode == other.inode && same(modified, other.modified) &&
+           same(changed, other.changed);
+  }
+};
+
+// A folder read ahead: its listing, its stamp before the read, and the descriptor it was read
+// through (-1 when the listing cannot be handed over).
+struct ReadyListing {
+  std::shared_ptr<Listing> listing;
+  FolderStamp stamp;
+  int fd = -1;
+};
+
+// Reads the folder PATH as the program would, names made as MODE says, and collects its
+// subdirectories (host names, sorted) in SUBDIRECTORIES. With STAT_ENTRIES also stats each entry
+// that is not a directory, as the program's passes will. The result holds no listing when the
+// folder cannot be read, or when it was changed within the clock tick of the read: a later change
+// in that tick would leave its times as they are, and the stamp could not tell it.
+ReadyListing ReadFolder(const std::string& path, const NameMode& mode, bool statEntries,
+                        std::vector<std::string>& subdirectories) {
+  const HostPathAt at(path);
+  const int fd = openat(at.Folder(), at.Rest(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return {};
+  // The host stamps a change with this coarse clock, so a change after this moment is later.
+  timespec tick{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &tick);
+  struct stat info {};
+  int error = 0;
+  std::shared_ptr<Listing> listing;
+  if (fstat(fd, &info) == 0) listing = BuildListing(fd, path, false, mode, &error);
+  if (!listing) {
+    close(fd);
+    return {};
+  }
+  for (size_t i = listing->firstSorted; i < listing->entries.size(); ++i) {
+    const ListingEntry& entry = listing->entries[i];
+    struct stat entryInfo {};
+    if (entry.knownAttributes & _A_SUBDIR)
+      subdirectories.push_back(entry.hostName);
+    else if (statEntries)
+      fstatat(fd, entry.hostName.c_str(), &entryInfo, AT_SYMLINK_NOFOLLOW);
+  }
+  if (!Before(info.st_ctim, tick)) {
+    close(fd);
+    return {};
+  }
+  return {std::move(listing), FolderStamp::Of(info), fd};
+}
 
 class ReadAhead {
  public:
   ~ReadAhead() { Stop(); }
 
-  // Unlocked: only the program's thread changes it.
-  bool Active() const { return active_; }
-  // Whether the program thread's last directory read took as long as a disk read (only the
-  // program's thread uses it).
+  // The walk's state, changed only by the program's thread (and read there unlocked).
+  bool Walking() const { return walking_; }
+  bool Cold() const { return cold_; }
+  // Whether the program thread's last directory read took as long as a disk read.
   bool& LastReadSlow() { return lastReadSlow_; }
 
+  void Begin() {
+    if (walking_) return;
+    std::lock_guard lock(mutex_);
+    walking_ = true;
+    mode_ = CurrentNameMode();
+    StartWorker();
+  }
+
   void Note(const Listing& listing, bool waited) {
-    if (!active_) {
+    if (!walking_) return;
+    if (!cold_) {
       // A lone wait is the machine being busy; reads that wait one after the other are a disk.
       coldStreak_ = waited ? coldStreak_ + 1 : 0;
-      if (coldStreak_ < kColdStreak) return;
+      if (coldStreak_ >= kColdStreak) BecomeCold();
     }
     std::vector<std::string> subdirectories;
     for (size_t i = listing.firstSorted; i < listing.entries.size(); ++i)
       if (listing.entries[i].knownAttributes & _A_SUBDIR)
         subdirectories.push_back(listing.entries[i].hostName);
     if (subdirectories.empty()) return;
-    std::unique_lock lock(mutex_);
-    if (!active_) StartWorkers();
-    PushFront(listing.hostPath, subdirectories);
-    lock.unlock();
+    {
+      std::lock_guard lock(mutex_);
+      PushFront(listing.hostPath, subdirectories);
+    }
     wake_.notify_all();
   }
 
-  void Start() {
-    std::lock_guard lock(mutex_);
-    if (!active_) StartWorkers();
+  std::shared_ptr<Listing> Take(const std::string& hostPath, bool isRoot, const NameMode& mode,
+                                int* fd) {
+    if (!walking_) return nullptr;
+    ReadyListing found;
+    bool wakeWorkers = false;
+    {
+      std::lock_guard lock(mutex_);
+      const auto it = std::find_if(ready_.begin(), ready_.end(), [&](const ReadyListing& ready) {
+        return ready.listing->hostPath == hostPath;
+      });
+      if (it != ready_.end()) {
+        found = std::move(*it);
+      } else if (resting_) {
+        // The walk went where the read-ahead did not expect, and what it read fills the room:
+        // only what lies below the folder the walk is in now is of use.
+        for (ReadyListing& ready : ready_)
+          if (!HostPathIsWithin(ready.listing->hostPath, hostPath)) Drop(ready);
+      }
+      std::erase_if(ready_, [](const ReadyListing& ready) { return !ready.listing; });
+      if (resting_ && ready_.size() <= kMaxReady / 2) wakeWorkers = true, resting_ = false;
+    }
+    if (wakeWorkers) wake_.notify_all();
+    if (!found.listing) return nullptr;
+    struct stat info {};
+    const HostPathNear at(hostPath);
+    if (isRoot || found.listing->mode != mode || fstatat(at.Folder(), at.Rest(), &info, 0) != 0 ||
+        !(FolderStamp::Of(info) == found.stamp)) {
+      close(found.fd);
+      return nullptr;
+    }
+    *fd = found.fd;
+    return found.listing;
   }
 
   void Stop() {
@@ -74,16 +181,40 @@ class ReadAhead {
     for (std::thread& worker : workers_) worker.join();
     workers_.clear();
     std::lock_guard lock(mutex_);
+    DropReady();
     stopping_ = false;
-    active_ = false;
+    resting_ = false;
+    walking_ = false;
+    cold_ = false;
     coldStreak_ = 0;
+  }
+
+  void WaitUntilSettled() {
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [this] { return resting_ || (queue_.empty() && reading_ == 0); });
   }
 
  private:
   // Caller holds the lock.
-  void StartWorkers() {
-    active_ = true;
-    for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { Work(); });
+  void StartWorker() {
+    workers_.emplace_back([this] { Work(); });
+  }
+
+  void BecomeCold() {
+    std::lock_guard lock(mutex_);
+    cold_ = true;
+    StartWorker();
+  }
+
+  // Closes READY's folder and empties it. Caller holds the lock.
+  static void Drop(ReadyListing& ready) {
+    if (ready.listing) close(ready.fd);
+    ready = ReadyListing();
+  }
+  // Drops every listing read ahead. Caller holds the lock.
+  void DropReady() {
+    for (ReadyListing& ready : ready_) Drop(ready);
+    ready_.clear();
   }
 
   // Queues PARENT's SUBDIRECTORIES ahead of everything else, first one first. Caller holds the
@@ -94,43 +225,53 @@ class ReadAhead {
     while (queue_.size() > kMaxQueued) queue_.pop_back();
   }
 
+  bool IsReady(const std::string& path) const {
+    return std::any_of(ready_.begin(), ready_.end(), [&](const ReadyListing& ready) {
+      return ready.listing->hostPath == path;
+    });
+  }
+
   void Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      wake_.wait(lock, [this] { return stopping_ || (!resting_ && !queue_.empty()); });
       if (stopping_) return;
-      const std::string path = std::move(queue_.front());
+      std::string path = std::move(queue_.front());
       queue_.pop_front();
+      if (IsReady(path)) continue;
+      const NameMode mode = mode_;
+      const bool statEntries = cold_;
+      ++reading_;
       lock.unlock();
       std::vector<std::string> subdirectories;
-      Read(path, subdirectories);
+      ReadyListing ready = ReadFolder(path, mode, statEntries, subdirectories);
       lock.lock();
-      if (!stopping_) PushFront(path, subdirectories);
+      --reading_;
+      if (stopping_) {
+        if (ready.listing) close(ready.fd);
+        return;
+      }
+      PushFront(path, subdirectories);
+      if (ready.listing) {
+        ready_.push_back(std::move(ready));
+        if (ready_.size() >= kMaxReady) resting_ = true;
+      }
+      settled_.notify_all();
     }
   }
 
-  // Reads the directory PATH and stats each entry that is not a directory, as the program's
-  // passes will; collects its subdirectories in SUBDIRECTORIES.
-  static void Read(const std::string& path, std::vector<std::string>& subdirectories) {
-    const HostPathAt at(path);
-    const int folder = openat(at.Folder(), at.Rest(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    ForEachFolderEntry(folder, [&](const char* name, unsigned char type) {
-      struct stat info {};
-      if (type == DT_DIR)
-        subdirectories.emplace_back(name);
-      else
-        fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW);
-    });
-    close(folder);
-  }
-
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable wake_;     // workers: stop, or a folder to read
+  std::condition_variable settled_;  // tests: the workers went idle or rest
   std::deque<std::string> queue_;
+  std::vector<ReadyListing> ready_;  // in the order they were read
   std::vector<std::thread> workers_;
-  bool active_ = false;
+  NameMode mode_;
+  int reading_ = 0;       // folders being read now
+  bool resting_ = false;  // the workers wait until the walk takes listings
   bool stopping_ = false;
+  bool walking_ = false;
+  bool cold_ = false;
   int coldStreak_ = 0;  // the program thread's latest reads in a row that waited
   bool lastReadSlow_ = false;
 };
@@ -152,7 +293,7 @@ long ThreadWaits() {
 // The count of waits is taken only while reads are slow: a cold disk's first slow read is not
 // counted as a wait, the ones after it are; on a warm cache no read asks at all.
 ReadWatch::ReadWatch()
-    : watched_(!TheReadAhead().Active()),
+    : watched_(TheReadAhead().Walking() && !TheReadAhead().Cold()),
       start_(watched_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point()),
       waits_(watched_ && TheReadAhead().LastReadSlow() ? ThreadWaits() : -1) {}
 
@@ -167,8 +308,19 @@ void NoteDirectoryRead(const Listing& listing, const ReadWatch& watch) {
   TheReadAhead().Note(listing, watch.Waited());
 }
 
-void StartReadAheadForTests() { TheReadAhead().Start(); }
+std::shared_ptr<Listing> TakeListingReadAhead(const std::string& hostPath, bool isRoot,
+                                              const NameMode& mode, int* fd) {
+  return TheReadAhead().Take(hostPath, isRoot, mode, fd);
+}
+
+void BeginReadAhead() { TheReadAhead().Begin(); }
 
 void StopReadAhead() { TheReadAhead().Stop(); }
 
+void WaitForReadAheadForTests() { TheReadAhead().WaitUntilSettled(); }
+
 }  // namespace platform
+
+void DosBeginWalk(void) { platform::BeginReadAhead(); }
+
+void DosEndWalk(void) { platform::StopReadAhead(); }

@@ -1,17 +1,26 @@
-// Read-ahead of directory listings for a cold cache. Internal to the DOS layer.
+// Read-ahead of directory listings during a walk. Internal to the DOS layer.
 //
-// While the program works in one directory, two worker threads read (and stat the entries of)
-// the directories a depth-first walk will enter next, so that the program's own reads of them
-// find the host's caches warm. The workers keep nothing: the program still reads every listing
-// itself, on its own thread, so entries, order and results are exactly those without read-ahead.
+// While the program walks a tree (DosBeginWalk to DosEndWalk), a worker thread reads the folders
+// the walk will enter next, in the order a depth-first walk enters them: the subdirectories of
+// each folder read, in sorted order, go ahead of everything queued before. A folder read ahead
+// stays open, with its listing and its stamp: device, inode, modification and change time as a
+// stat showed them before its entries were read.
 //
-// The workers only start once three directory reads in a row on the program's thread waited on
-// the disk (each took as long as a disk read, and the thread slept in it); on a warm cache they
-// never run and cost nothing, however busy the machine is.
+// When the walk asks for a folder's listing, one read ahead is handed over only if a stat of the
+// folder's path now shows the same stamp, and its change time was older than the clock tick of
+// the read (a change within that tick could leave the times as they were). Otherwise, or when
+// the folder was not read ahead yet, the program reads it itself. Either way the walk sees the
+// entries a read of its own at that moment would give, in the same order.
+//
+// On a cold cache (three directory reads in a row on the program's thread waited on the disk) a
+// second worker joins, and both also stat every entry of the folders they read, so that the
+// program's own stats find the host's caches warm.
 #ifndef TRAWL_PLATFORM_DOS_LISTING_READAHEAD_H
 #define TRAWL_PLATFORM_DOS_LISTING_READAHEAD_H
 
 #include <chrono>
+#include <memory>
+#include <string>
 
 #include "platform/dos/directory_cache.h"
 
@@ -23,8 +32,8 @@ class ReadWatch {
   ReadWatch();
   // True when the read took as long as a disk read and the thread slept since the watch was
   // made: the read waited on the disk. The first of a run of slow reads is never reported (its
-  // sleeps are not counted, so that a warm cache costs no system call). Always false once
-  // read-ahead runs (the watch then costs nothing).
+  // sleeps are not counted, so that a warm cache costs no system call). Always false outside a
+  // walk and once the cache is known to be cold (the watch then costs nothing).
   bool Waited() const;
 
  private:
@@ -34,16 +43,25 @@ class ReadWatch {
 };
 
 // Tells the read-ahead that LISTING was just read from the host on the program's thread under
-// WATCH. Once read-ahead runs, the listing's subdirectories (in its sorted order, the order a
-// walk enters them) are queued to be read ahead before anything queued earlier; the queue keeps
-// the nearest few hundred directories and drops the farthest.
+// WATCH. During a walk its subdirectories are queued to be read ahead before anything queued
+// earlier; the queue keeps the nearest few hundred folders and drops the farthest.
 void NoteDirectoryRead(const Listing& listing, const ReadWatch& watch);
 
-// Starts the workers now, as a cold cache would.
-void StartReadAheadForTests();
+// The listing of HOST_PATH read ahead, when there is one that names its entries as MODE does, is
+// not a drive root's (ISROOT false) and whose folder is unchanged since; the descriptor it was
+// read through goes to *FD (owned by the caller from then on). Null otherwise: the caller reads
+// the folder itself.
+std::shared_ptr<Listing> TakeListingReadAhead(const std::string& hostPath, bool isRoot,
+                                              const NameMode& mode, int* fd);
 
-// Empties the queue and stops the workers (for tests and before the program ends).
+// Starts a walk: from now on folders are read ahead of it.
+void BeginReadAhead();
+// Ends the walk: stops the workers and drops every listing read ahead.
 void StopReadAhead();
+
+// Waits until the workers have nothing left to read, or the listings read ahead fill the room
+// kept for them (for tests).
+void WaitForReadAheadForTests();
 
 }  // namespace platform
 

@@ -205,6 +205,7 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
         StartAbsolute(mapped.hostRoot, dos.directories[drive], names, limit, out.place);
     if (shared < 0) return 3;
     first = static_cast<size_t>(shared);
+    out.reached = true;
   } else {
     out.place = dos.directories[drive];
   }
@@ -212,6 +213,7 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
     DirectoryIdentity root{};
     if (!out.place.names.empty() || !Identify(mapped.hostRoot, &root)) return 3;
     out.place.ancestry.push_back(root);
+    out.reached = true;
   }
 
   for (size_t i = first; i < names.size(); ++i) {
@@ -231,6 +233,7 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
       const std::string hostName = OemToHost(name);
       const std::string hostPath = JoinHostPath(out.place.hostPath, hostName);
       if (Identify(hostPath, &identity)) {
+        out.reached = true;
         if (!EnterDirectory(identity, out.place)) return 3;
         out.place.names.push_back(name);
         out.place.hostNames.push_back(hostName);
@@ -247,8 +250,11 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
     }
     const std::string hostName = found.error == 0 ? found.hostName : OemToHost(name);
     const std::string hostPath = JoinHostPath(out.place.hostPath, hostName);
-    if (needDirectory && (!Identify(hostPath, &identity) || !EnterDirectory(identity, out.place)))
-      return 3;
+    if (needDirectory) {
+      if (!Identify(hostPath, &identity)) return 3;
+      out.reached = true;
+      if (!EnterDirectory(identity, out.place)) return 3;
+    }
     out.place.names.push_back(found.error == 0 ? found.dosName : name);
     out.place.hostNames.push_back(hostName);
     out.place.hostPath = hostPath;

@@ -21,6 +21,8 @@ struct ResolvedPath {
   int drive = 0;           // 0 is A:
   CurrentDirectory place;  // names, host names and host path of the whole path
   bool exists = true;      // the last component exists (always true unless kAnything)
+  bool reached = false;    // resolving found a directory of the path on the host, so the
+                           // drive's root was reachable then
 
   // The full DOS path: "C:\" at the root, "C:\DOCS\README.TXT" below it.
   std::string DosText() const;

@@ -43,7 +43,10 @@ CodePage OemCodePage() { return Settings().oem; }
 CodePage AnsiCodePage() { return Settings().ansi; }
 
 bool HostToOem(std::string_view host, std::string& oem) {
-  const CodePage page = OemCodePage();
+  return HostToOem(OemCodePage(), host, oem);
+}
+
+bool HostToOem(CodePage page, std::string_view host, std::string& oem) {
   if (page == CodePage::Utf8) {
     oem.assign(host);
     return true;

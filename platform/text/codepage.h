@@ -24,6 +24,9 @@ CodePage AnsiCodePage();
 // unspecified): such a name could not be turned back into the same host name. With the UTF-8 OEM
 // code page this is the identity and always succeeds.
 bool HostToOem(std::string_view host, std::string& oem);
+// The same in the code page PAGE rather than the configured one; uses no setting, so other
+// threads may call it.
+bool HostToOem(CodePage page, std::string_view host, std::string& oem);
 // Converts OEM text to host text (UTF-8). With the UTF-8 OEM code page this is the identity, so
 // a name from HostToOem gives back the very same host name.
 std::string OemToHost(std::string_view oem);

@@ -82,6 +82,16 @@ unsigned _dos_findnext(struct find_t* find);
 // *FIND holds no enumeration.
 unsigned DosFindDetails(struct find_t* find);
 
+// Tells the layer that the program walks the tree below the folder it enters next, depth first,
+// entering the subdirectories of each folder in the order find-first returns them, until
+// DosEndWalk. Meanwhile the layer reads ahead, on threads of its own, the folders the walk will
+// enter, and hands a folder's entries to find-first only when the folder is provably unchanged
+// since: what the walk finds is exactly what it would find without. A walk that goes elsewhere
+// only costs the reads ahead that it does not use.
+void DosBeginWalk(void);
+// Ends the walk DosBeginWalk announced: the layer stops reading ahead and lets go of what it read.
+void DosEndWalk(void);
+
 // Stores the current drive (1 = A:) in *DRIVE.
 void _dos_getdrive(unsigned* drive);
 // Makes DRIVE (1 = A:) the current drive when it exists; otherwise the current drive stays as it

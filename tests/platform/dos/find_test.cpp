@@ -2,6 +2,10 @@
 // the find block, abandoned enumerations, and reading each directory once per visit.
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "platform/dos/directory_cache.h"
 #include "platform/dos/find_enumeration.h"
 #include "platform/dos/listing_readahead.h"
@@ -302,19 +306,34 @@ TEST_F(FindTest, AWalkReadsEachDirectoryOnceInEitherNameMode) {
   }
 }
 
-TEST_F(FindTest, ReadAheadChangesNothingAWalkSees) {
-  for (int i = 0; i < 40; ++i) MakeDirectory("c/work/many/folder" + std::to_string(i) + "/below");
+TEST_F(FindTest, AWalkIsHandedFoldersReadAheadOnlyWhileTheyAreUnchanged) {
+  for (int i = 0; i < 20; ++i) MakeDirectory("c/work/many/folder" + std::to_string(i) + "/below");
   WriteSystemIni("");
-  Names alone;
-  WalkLikeTheSearch("C:\\", alone);
-  platform::StartReadAheadForTests();
-  const std::uint64_t before = platform::DirectoryReadCount();
+  // A folder changed within the clock tick of its read ahead is never handed over: the tree's
+  // own changes are let age first.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  DosBeginWalk();
+  ASSERT_EQ(_chdir("C:\\"), 0u);
+  ASSERT_FALSE(FindAll("*.*", 0x16).empty());
+  platform::WaitForReadAheadForTests();
+  // Read ahead, then changed before the walk comes to it.
+  MakeDirectory("c/work/many/folder7/below/fresh");
+  const std::uint64_t reads = platform::DirectoryReadCount();
+  const std::uint64_t handed = platform::ListingsReadAheadCount();
   Names ahead;
-  WalkLikeTheSearch("C:\\", ahead);
+  WalkLikeTheSearch("C:\\work", ahead);
+  DosEndWalk();
+  const std::uint64_t handedOver = platform::ListingsReadAheadCount() - handed;
+  const std::uint64_t readByTheWalk = platform::DirectoryReadCount() - reads;
+  Names alone;
+  WalkLikeTheSearch("C:\\work", alone);
   EXPECT_EQ(ahead, alone);
-  // The workers keep nothing: the program still reads each folder itself, once.
-  EXPECT_EQ(platform::DirectoryReadCount() - before, ahead.size());
-  platform::StopReadAhead();
+  EXPECT_NE(std::find(ahead.begin(), ahead.end(), "C:\\work\\many\\folder7\\below\\fresh"),
+            ahead.end());
+  // Each folder is read once, by the walk or ahead of it; only the changed one and the one made
+  // since can have been missed.
+  EXPECT_EQ(readByTheWalk + handedOver, ahead.size());
+  EXPECT_GE(handedOver, ahead.size() - 2);
 }
 
 TEST_F(FindTest, DeleteFollowsTheDosRules) {
