@@ -59,7 +59,7 @@ class OpenFolders {
   // when too many are open.
   void Keep(std::uint64_t serial, int fd) {
     if (folders_.size() == kMaxOpenFolders) {
-      close(folders_.front().fd);
+      RetireFolder(folders_.front().fd);
       folders_.erase(folders_.begin());
     }
     folders_.push_back({serial, fd});
@@ -283,7 +283,8 @@ std::shared_ptr<Listing> BuildListing(int fd, const std::string& hostPath, bool 
     *error = FolderError(failed);
     return nullptr;
   }
-  auto listing = std::make_shared<Listing>();
+  // A listing made on a worker is freed there too (see RetireListing).
+  std::shared_ptr<Listing> listing(new Listing(), RetireListing);
   listing->hostPath = hostPath;
   listing->isRoot = isRoot;
   listing->mode = mode;

@@ -100,6 +100,9 @@ ReadyListing ReadFolder(const std::string& path, const NameMode& mode, bool stat
   return {std::move(listing), FolderStamp::Of(info), fd};
 }
 
+// Set on the workers' threads.
+thread_local bool onWorker = false;
+
 class ReadAhead {
  public:
   ~ReadAhead() { Stop(); }
@@ -171,6 +174,20 @@ class ReadAhead {
     return found.listing;
   }
 
+  // Leaves LISTING or FD (or both; null and -1 are nothing) to the workers during a walk; else
+  // frees and closes them now.
+  void Retire(Listing* listing, int fd) {
+    if (onWorker || !walking_) {
+      delete listing;
+      if (fd >= 0) close(fd);
+      return;
+    }
+    // Its own lock: a listing dropped under the read-ahead's lock comes here.
+    std::lock_guard lock(retiredMutex_);
+    if (listing != nullptr) retiredListings_.push_back(listing);
+    if (fd >= 0) retiredFolders_.push_back(fd);
+  }
+
   void Stop() {
     {
       std::lock_guard lock(mutex_);
@@ -180,7 +197,8 @@ class ReadAhead {
     wake_.notify_all();
     for (std::thread& worker : workers_) worker.join();
     workers_.clear();
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    BuryRetired(lock);
     DropReady();
     stopping_ = false;
     resting_ = false;
@@ -231,11 +249,31 @@ class ReadAhead {
     });
   }
 
+  // Frees the listings and closes the folders the program left, with the read-ahead's lock (held
+  // as LOCK) released meanwhile.
+  void BuryRetired(std::unique_lock<std::mutex>& lock) {
+    std::vector<Listing*> listings;
+    std::vector<int> folders;
+    {
+      std::lock_guard retiredLock(retiredMutex_);
+      listings.swap(retiredListings_);
+      folders.swap(retiredFolders_);
+    }
+    if (listings.empty() && folders.empty()) return;
+    lock.unlock();
+    for (Listing* listing : listings) delete listing;
+    for (int fd : folders) close(fd);
+    lock.lock();
+  }
+
   void Work() {
+    onWorker = true;
     std::unique_lock lock(mutex_);
     while (true) {
       wake_.wait(lock, [this] { return stopping_ || (!resting_ && !queue_.empty()); });
       if (stopping_) return;
+      BuryRetired(lock);
+      if (stopping_ || queue_.empty()) continue;
       std::string path = std::move(queue_.front());
       queue_.pop_front();
       if (IsReady(path)) continue;
@@ -265,6 +303,9 @@ class ReadAhead {
   std::condition_variable settled_;  // tests: the workers went idle or rest
   std::deque<std::string> queue_;
   std::vector<ReadyListing> ready_;  // in the order they were read
+  std::mutex retiredMutex_;  // guards the two below
+  std::vector<Listing*> retiredListings_;
+  std::vector<int> retiredFolders_;
   std::vector<std::thread> workers_;
   NameMode mode_;
   int reading_ = 0;       // folders being read now
@@ -312,6 +353,10 @@ std::shared_ptr<Listing> TakeListingReadAhead(const std::string& hostPath, bool 
                                               const NameMode& mode, int* fd) {
   return TheReadAhead().Take(hostPath, isRoot, mode, fd);
 }
+
+void RetireListing(Listing* listing) { TheReadAhead().Retire(listing, -1); }
+
+void RetireFolder(int fd) { TheReadAhead().Retire(nullptr, fd); }
 
 void BeginReadAhead() { TheReadAhead().Begin(); }
 

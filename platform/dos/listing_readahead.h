@@ -54,6 +54,12 @@ void NoteDirectoryRead(const Listing& listing, const ReadWatch& watch);
 std::shared_ptr<Listing> TakeListingReadAhead(const std::string& hostPath, bool isRoot,
                                               const NameMode& mode, int* fd);
 
+// Lets go of LISTING, or of the folder descriptor FD. During a walk the program's thread leaves
+// both to a worker, which frees the listing (its memory came from the worker) and closes the
+// folder between its reads; otherwise, and on a worker, they go at once.
+void RetireListing(Listing* listing);
+void RetireFolder(int fd);
+
 // Starts a walk: from now on folders are read ahead of it.
 void BeginReadAhead();
 // Ends the walk: stops the workers and drops every listing read ahead.
