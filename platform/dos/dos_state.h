@@ -7,7 +7,6 @@
 #include <sys/types.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,13 +40,9 @@ struct DosState {
   bool singleByteOem = false;  // the OEM code page is a single-byte one (not UTF-8)
   unsigned currentDrive = 2;   // 0 is A:
   std::array<CurrentDirectory, 26> directories;
-  // When each drive's root was last proved reachable by a change of directory on it, and in
-  // which visit (see directory_cache.h); visit 0 is none.
-  struct RootReached {
-    std::uint64_t visit = 0;
-    std::chrono::steady_clock::time_point when;
-  };
-  std::array<RootReached, 26> rootReached;
+  // The visit (see directory_cache.h) in which a change of directory on each drive last proved
+  // its root reachable; 0 is none.
+  std::array<std::uint64_t, 26> rootReached{};
 };
 
 // The layer's state, read on first use.

@@ -12,6 +12,7 @@
 
 #include "platform/dos/directory_cache.h"
 #include "platform/dos/dos_state.h"
+#include "platform/dos/listing_readahead.h"
 #include "platform/dos/path_resolver.h"
 #include "platform/support/host_path_at.h"
 #include "platform/win16/dos.h"
@@ -26,17 +27,13 @@ constexpr WORD kRemoteDevice = 0x1000;
 constexpr unsigned kEquipmentCoprocessor = 0x0002;
 constexpr unsigned kEquipmentColourDisplay = 0x0020;
 
-// A change of directory that found the drive on the host proves its root reachable for a moment
-// after, while the program stays in that directory: long enough for the current-directory query
-// a walk makes on entering each directory, without a stat of its own.
-constexpr auto kRootReachedLately = std::chrono::milliseconds(100);
-
+// During a walk, a change of directory that found the drive on the host proves its root
+// reachable while the walk stays in that directory: the current-directory query the walk makes
+// on entering each directory needs no stat of its own.
 bool RootIsReachable(int index) {
   const platform::DosState& dos = platform::Dos();
-  const platform::DosState::RootReached& reached = dos.rootReached[index];
-  if (reached.visit == platform::CurrentVisit() &&
-      std::chrono::steady_clock::now() - reached.when < kRootReachedLately)
-    return true;
+  const std::uint64_t reached = dos.rootReached[index];
+  if (platform::WalkAnnounced() && reached == platform::CurrentVisit()) return true;
   const platform::DosDrive& drive = dos.map.drives[index];
   struct stat info {};
   return !drive.hostRoot.empty() && stat(drive.hostRoot.c_str(), &info) == 0 &&
@@ -83,8 +80,7 @@ unsigned _chdir(const char* path) {
   platform::DosState& dos = platform::Dos();
   dos.directories[target.drive] = std::move(target.place);
   platform::BeginNewVisit();
-  if (target.reached)
-    dos.rootReached[target.drive] = {platform::CurrentVisit(), std::chrono::steady_clock::now()};
+  if (target.reached) dos.rootReached[target.drive] = platform::CurrentVisit();
   return 0;
 }
 

@@ -105,8 +105,6 @@ thread_local bool onWorker = false;
 
 class ReadAhead {
  public:
-  ~ReadAhead() { Stop(); }
-
   // The walk's state, changed only by the program's thread (and read there unlocked).
   bool Walking() const { return walking_; }
   bool Cold() const { return cold_; }
@@ -317,9 +315,11 @@ class ReadAhead {
   bool lastReadSlow_ = false;
 };
 
+// Never destroyed: the cache's listings and folders, let go of by static destructors at exit,
+// still come here. Its workers run only between DosBeginWalk and DosEndWalk.
 ReadAhead& TheReadAhead() {
-  static ReadAhead readAhead;
-  return readAhead;
+  static ReadAhead* readAhead = new ReadAhead;
+  return *readAhead;
 }
 
 // The program thread's voluntary context switches so far: each time it slept, as in a read that
@@ -359,6 +359,8 @@ void RetireListing(Listing* listing) { TheReadAhead().Retire(listing, -1); }
 void RetireFolder(int fd) { TheReadAhead().Retire(nullptr, fd); }
 
 void BeginReadAhead() { TheReadAhead().Begin(); }
+
+bool WalkAnnounced() { return TheReadAhead().Walking(); }
 
 void StopReadAhead() { TheReadAhead().Stop(); }
 

@@ -62,6 +62,8 @@ void RetireFolder(int fd);
 
 // Starts a walk: from now on folders are read ahead of it.
 void BeginReadAhead();
+// True between DosBeginWalk and DosEndWalk.
+bool WalkAnnounced();
 // Ends the walk: stops the workers and drops every listing read ahead.
 void StopReadAhead();
 

@@ -19,10 +19,12 @@ namespace {
 
 // Paint pacing. A program busy in a PeekMessage pump, as a search walking folders is, may
 // invalidate a window thousands of times a second, and painting each time would cost it more
-// than its own work; a screen shows a new picture only once a frame. So PeekMessage hands out
-// WM_PAINT only when a frame has passed since the moment every window was last found painted;
-// until then the paint stays pending and PeekMessage reports only other messages. GetMessage,
-// the modal loops and UpdateWindow paint at once, so a program that waits is fully drawn; the
+// than its own work; a screen shows a new picture only once a frame. So once a PeekMessage pump
+// has painted a round (handed out paints until none was left), it hands out WM_PAINT again only
+// when a frame has passed since that round ended; until then the paint stays pending and
+// PeekMessage reports only other messages. Paints outside such a rhythm are not held: a window
+// shown while the pump is idle, or after a frame, is drawn at the first look. GetMessage, the
+// modal loops and UpdateWindow paint at once, so a program that waits is fully drawn; the
 // automation runs a command when the queue looks empty as the pump finds it (HasDuePaint).
 constexpr auto kPaintFrame = std::chrono::microseconds(16'667);
 
@@ -32,7 +34,8 @@ struct QueueState {
   LONG lastMessageTime = 0;
   DWORD advanced = 0;
   std::chrono::microseconds paintFrame = kPaintFrame;  // 0: paints are not paced
-  std::chrono::steady_clock::time_point allPainted{};  // when no paint was last pending
+  bool pacedRound = false;  // a PeekMessage pump has handed out paints since all was painted
+  std::chrono::steady_clock::time_point roundEnded{};  // when such a round last ended
 };
 
 QueueState& Queue() {
@@ -60,17 +63,17 @@ HWND FindWindowToPaint(const std::vector<HWND>& windows) {
   return nullptr;
 }
 
-// True while PeekMessage holds pending paints back: within a frame of the last time all was
-// painted.
+// True while PeekMessage holds pending paints back: within a frame of the end of its last round
+// of paints.
 bool PaintHeldBack() {
   const QueueState& queue = Queue();
-  return std::chrono::steady_clock::now() - queue.allPainted < queue.paintFrame;
+  return std::chrono::steady_clock::now() - queue.roundEnded < queue.paintFrame;
 }
 
 enum class Found { Nothing, Message, Delivered };
 
 // One look for a message without waiting: fills MESSAGE and returns Message when there is one.
-// PACED holds a paint back within a frame of the last time all was painted (see kPaintFrame).
+// PACED holds a paint back within a frame of the end of the last paced round (see kPaintFrame).
 // With ROUTE_HELP, messages for the help window are its own: the first one that would be removed
 // is handed to the help window instead (Delivered); one that would only be looked at is passed
 // over.
@@ -101,11 +104,13 @@ Found LookForMessage(MSG* message, HWND filter, UINT first, UINT last, bool remo
   if (paced && PaintHeldBack()) return Found::Nothing;
   HWND paint = FindWindowToPaint(TopLevelWindows());
   if (!paint) {
-    queue.allPainted = std::chrono::steady_clock::now();
+    if (queue.pacedRound) queue.roundEnded = std::chrono::steady_clock::now();
+    queue.pacedRound = false;
     return Found::Nothing;
   }
   MSG candidate{paint, WM_PAINT, 0, 0, CurrentTickCount(), {}};
   if (!Matches(candidate, filter, first, last)) return Found::Nothing;
+  if (paced && remove) queue.pacedRound = true;
   if (routeHelp && BelongsToHelp(paint)) {
     if (!remove) return Found::Nothing;
     DeliverHelpMessage(candidate);
@@ -183,6 +188,8 @@ void ResetQueueForTests() {
   Queue().posted.clear();
   Queue().quitCode.reset();
   Queue().paintFrame = std::chrono::microseconds(0);
+  Queue().pacedRound = false;
+  Queue().roundEnded = {};
   ResetFocusForTests();
 }
 

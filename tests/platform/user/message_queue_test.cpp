@@ -60,11 +60,11 @@ TEST_F(MessageQueue, PaintStaysQueuedUntilValidated) {
 
 TEST_F(MessageQueue, PeekMessageHandsOutPaintsOnceAFrameAndGetMessageAtOnce) {
   using std::chrono::milliseconds;
+  platform::SetPaintFrameForTests(milliseconds(20));
   HWND main = Make("main", WS_OVERLAPPED | WS_VISIBLE);
   usertest::PumpMessages();
   MSG message;
-  // Within a frame of the last time all was painted, a pump sees an empty queue.
-  platform::SetPaintFrameForTests(std::chrono::hours(1));
+  // Within a frame of the end of the pump's round of paints, a pump sees an empty queue.
   InvalidateRect(main, nullptr, FALSE);
   EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
   EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE));
@@ -74,11 +74,16 @@ TEST_F(MessageQueue, PeekMessageHandsOutPaintsOnceAFrameAndGetMessageAtOnce) {
   ASSERT_TRUE(GetMessage(&message, nullptr, 0, 0));
   EXPECT_EQ(message.message, UINT(WM_PAINT));
   ValidateRect(main, nullptr);
-  EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) << "all painted: the frame starts";
+  // Looks that find nothing to paint start no frame: a window shown after the frame is drawn at
+  // the first look, however recently a pump found all painted.
+  std::this_thread::sleep_for(milliseconds(25));
+  EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
+  Make("shown later", WS_OVERLAPPED | WS_VISIBLE);
+  EXPECT_TRUE(platform::HasDuePaint());
+  usertest::PumpMessages();
   // Once the frame has passed, every pending paint is handed out in one round.
   InvalidateRect(main, nullptr, FALSE);
-  EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
-  platform::SetPaintFrameForTests(milliseconds(20));
+  EXPECT_FALSE(platform::HasDuePaint());
   std::this_thread::sleep_for(milliseconds(25));
   EXPECT_TRUE(platform::HasDuePaint());
   ASSERT_TRUE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
