@@ -1,6 +1,8 @@
 // ArchiveFormats.
 #include "archive/archive_formats.h"
 
+#include <array>
+
 #include "archive/archive_reader.h"
 
 const ArchiveFormat ArchiveFormats[ArchiveFormatCount] = {
@@ -48,14 +50,37 @@ const ArchiveFormat* FindArchiveFormat(LPCSTR extension) {
   return NULL;
 }
 
+namespace {
+
+// True when TEXT equals the lower-case EXTENSION but for the case of a to z. The walk asks this
+// of every name in every folder, so it is a plain loop rather than the locale's comparison.
+bool SameExtension(LPCSTR text, LPCSTR extension) {
+  for (; *extension != '\0'; ++text, ++extension) {
+    const char ch = *text >= 'A' && *text <= 'Z' ? static_cast<char>(*text - 'A' + 'a') : *text;
+    if (ch != *extension) return false;
+  }
+  return *text == '\0';
+}
+
+}  // namespace
+
 LPCSTR ArchiveExtensionOf(LPCSTR name) {
+  static const std::array<int, ArchiveFormatCount> lengths = [] {
+    std::array<int, ArchiveFormatCount> table{};
+    for (int k = 0; k < ArchiveFormatCount; ++k) table[k] = lstrlen(ArchiveFormats[k].extension);
+    return table;
+  }();
   const int nameLength = lstrlen(name);
   LPCSTR found = NULL;
-  for (const ArchiveFormat& format : ArchiveFormats) {
-    const int length = lstrlen(format.extension);
+  int foundLength = 0;
+  for (int k = 0; k < ArchiveFormatCount; ++k) {
+    const int length = lengths[k];
     if (length + 1 > nameLength || name[nameLength - length - 1] != '.') continue;
-    if (lstrcmpi(name + nameLength - length, format.extension) != 0) continue;
-    if (found == NULL || length > lstrlen(found)) found = format.extension;
+    if (!SameExtension(name + nameLength - length, ArchiveFormats[k].extension)) continue;
+    if (found == NULL || length > foundLength) {
+      found = ArchiveFormats[k].extension;
+      foundLength = length;
+    }
   }
   return found;
 }

@@ -1,7 +1,10 @@
 // WalkDirectory and the counters and message pump it keeps going.
 #include "search/directory_walk.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "archive/archive_dispatch.h"
 #include "archive/archive_formats.h"
@@ -84,28 +87,38 @@ WORD FilePass(LPCSTR directoryText) {
 WORD ArchivePass(LPCSTR directoryText) {
   WORD result = WalkContinue;
   archiveDirText = directoryText;
-  for (int k = 0; k < ArchiveFormatCount && result == WalkContinue; ++k) {
+  ShowElapsedTime();
+  ShowFilesFound();
+  // One enumeration by name finds the folder's archives; they are listed a format at a time, in
+  // the order of the formats' table, and each format's in name order.
+  std::vector<std::pair<int, std::string>> archives;
+  find_t entry;
+  for (unsigned more = _dos_findfirst("*.*", ArchivePassMask | _A_NAMES_ONLY, &entry); more == 0;
+       more = _dos_findnext(&entry)) {
+    const LPCSTR extension = ArchiveExtensionOf(entry.name);
+    if (extension == NULL) continue;
+    // The name must also match the format's pattern as find first matches it ("*.zip").
+    char pattern[2 + ArchiveExtensionMax + 1] = "*.";
+    lstrcat(pattern, extension);
+    if (!DosMatchWildcard(pattern, entry.name)) continue;
+    archives.emplace_back(static_cast<int>(FindArchiveFormat(extension) - ArchiveFormats),
+                          entry.name);
+  }
+  std::stable_sort(archives.begin(), archives.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [format, name] : archives) {
     ShowElapsedTime();
     ShowFilesFound();
-    char pattern[2 + ArchiveExtensionMax + 1] = "*.";
-    lstrcat(pattern, ArchiveFormats[k].extension);
-    find_t entry;
-    for (unsigned more = _dos_findfirst(pattern, ArchivePassMask, &entry); more == 0;
-         more = _dos_findnext(&entry)) {
-      PumpSearchMessages();
-      if (cancelRequested) {
-        result = WalkAbort;
-        break;
-      }
-      // A pattern with two dots ("*.tar.gz") matches any 8.3 name by its first extension
-      // ("G.TAR"): only a name that really ends in this row's extension is this row's.
-      const LPCSTR extension = ArchiveExtensionOf(entry.name);
-      if (extension == NULL || lstrcmp(extension, ArchiveFormats[k].extension) != 0) continue;
-      const ArchiveResult listed = ListArchive(extension, entry.name, preparedPattern);
-      if (listed != WalkContinue) {
-        result = listed == WalkStop ? WalkStop : WalkAbort;
-        break;
-      }
+    PumpSearchMessages();
+    if (cancelRequested) {
+      result = WalkAbort;
+      break;
+    }
+    const ArchiveResult listed =
+        ListArchive(ArchiveFormats[format].extension, name.c_str(), preparedPattern);
+    if (listed != WalkContinue) {
+      result = listed == WalkStop ? WalkStop : WalkAbort;
+      break;
     }
   }
   archiveDirText = "";
