@@ -122,7 +122,8 @@ class ReadAhead {
   void Note(const Listing& listing, bool waited) {
     if (!walking_) return;
     if (!cold_) {
-      // A lone wait is the machine being busy; reads that wait one after the other are a disk.
+      // A lone disk read may be a folder nobody read lately; reads from the disk one after the
+      // other are a cold cache.
       coldStreak_ = waited ? coldStreak_ + 1 : 0;
       if (coldStreak_ >= kColdStreak) BecomeCold();
     }
@@ -322,27 +323,27 @@ ReadAhead& TheReadAhead() {
   return *readAhead;
 }
 
-// The program thread's voluntary context switches so far: each time it slept, as in a read that
-// went to the disk.
-long ThreadWaits() {
+// The blocks the program's thread has read from disks so far. Only a read that missed the host's
+// caches adds to it; sleeping on a lock or being preempted on a busy machine does not.
+long ThreadDiskReads() {
   rusage usage{};
-  return getrusage(RUSAGE_THREAD, &usage) == 0 ? usage.ru_nvcsw : 0;
+  return getrusage(RUSAGE_THREAD, &usage) == 0 ? usage.ru_inblock : 0;
 }
 
 }  // namespace
 
-// The count of waits is taken only while reads are slow: a cold disk's first slow read is not
-// counted as a wait, the ones after it are; on a warm cache no read asks at all.
+// The disk reads are counted only while reads are slow: a cold disk's first slow read is not
+// counted as a wait, the ones after it are; on a warm cache no quick read asks at all.
 ReadWatch::ReadWatch()
     : watched_(TheReadAhead().Walking() && !TheReadAhead().Cold()),
       start_(watched_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point()),
-      waits_(watched_ && TheReadAhead().LastReadSlow() ? ThreadWaits() : -1) {}
+      diskReads_(watched_ && TheReadAhead().LastReadSlow() ? ThreadDiskReads() : -1) {}
 
 bool ReadWatch::Waited() const {
   if (!watched_) return false;
   bool& slow = TheReadAhead().LastReadSlow();
   slow = std::chrono::steady_clock::now() - start_ >= kDiskTime;
-  return slow && waits_ >= 0 && ThreadWaits() > waits_;
+  return slow && diskReads_ >= 0 && ThreadDiskReads() > diskReads_;
 }
 
 void NoteDirectoryRead(const Listing& listing, const ReadWatch& watch) {

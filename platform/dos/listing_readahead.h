@@ -12,7 +12,7 @@
 // the folder was not read ahead yet, the program reads it itself. Either way the walk sees the
 // entries a read of its own at that moment would give, in the same order.
 //
-// On a cold cache (three directory reads in a row on the program's thread waited on the disk) a
+// On a cold cache (three directory reads in a row on the program's thread read from a disk) a
 // second worker joins, and both also stat every entry of the folders they read, so that the
 // program's own stats find the host's caches warm.
 #ifndef TRAWL_PLATFORM_DOS_LISTING_READAHEAD_H
@@ -30,16 +30,16 @@ namespace platform {
 class ReadWatch {
  public:
   ReadWatch();
-  // True when the read took as long as a disk read and the thread slept since the watch was
-  // made: the read waited on the disk. The first of a run of slow reads is never reported (its
-  // sleeps are not counted, so that a warm cache costs no system call). Always false outside a
+  // True when the read took as long as a disk read and the thread read blocks from a disk since
+  // the watch was made: the read waited on the disk. The first of a run of slow reads is never
+  // reported (its disk reads are not counted, so that a warm cache costs no system call). Always false outside a
   // walk and once the cache is known to be cold (the watch then costs nothing).
   bool Waited() const;
 
  private:
   bool watched_;
   std::chrono::steady_clock::time_point start_;
-  long waits_;  // the thread's voluntary context switches when made; -1 when not counted
+  long diskReads_;  // the thread's blocks read from disks when made; -1 when not counted
 };
 
 // Tells the read-ahead that LISTING was just read from the host on the program's thread under
