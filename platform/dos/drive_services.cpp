@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "platform/dos/directory_cache.h"
 #include "platform/dos/dos_state.h"
@@ -61,10 +62,7 @@ char* _getdcwd(int drive, char* buffer, int size) {
   if (buffer == nullptr || size <= 0 || index < 0) return nullptr;
   const platform::DosState& dos = platform::Dos();
   if (!RootIsReachable(index)) return nullptr;
-  platform::ResolvedPath current;
-  current.drive = index;
-  current.place = dos.directories[index];
-  const std::string text = current.DosText();
+  const std::string text = platform::DosPathText(index, dos.directories[index]);
   if (text.size() + 1 > static_cast<size_t>(size)) return nullptr;
   std::memcpy(buffer, text.c_str(), text.size() + 1);
   return buffer;
@@ -74,11 +72,13 @@ char* _getcwd(char* buffer, int size) { return _getdcwd(0, buffer, size); }
 
 unsigned _chdir(const char* path) {
   if (path == nullptr) return 3;
-  platform::ResolvedPath target;
+  // A walk changes directory twice a folder: the place left behind is kept to resolve the next
+  // path in, so that its buffers are reused rather than made anew.
+  static platform::ResolvedPath target;
   const int error = platform::ResolveDosPath(path, platform::PathTarget::kDirectory, &target);
   if (error != 0) return static_cast<unsigned>(error);
   platform::DosState& dos = platform::Dos();
-  dos.directories[target.drive] = std::move(target.place);
+  std::swap(dos.directories[target.drive], target.place);
   platform::BeginNewVisit();
   if (target.reached) dos.rootReached[target.drive] = platform::CurrentVisit();
   return 0;

@@ -132,29 +132,38 @@ int StartAbsolute(const std::string& root, const CurrentDirectory& current,
     while (shared < limit && shared < current.names.size() &&
            names[shared] == current.names[shared])
       ++shared;
+  // PLACE may hold an earlier path: assigning over it reuses its buffers.
   for (;; shared = 0) {
-    place = CurrentDirectory();
     // The shared directory's host path is the start of the current one: the root and one '/'
     // and host name per level (the root "/" itself ends in its '/').
     size_t length = root.size();
     for (size_t i = 0; i < shared; ++i)
       length += (i == 0 && root.back() == '/' ? 0 : 1) + current.hostNames[i].size();
-    place.hostPath = shared == 0 ? root : current.hostPath.substr(0, length);
+    if (shared == 0)
+      place.hostPath = root;
+    else
+      place.hostPath.assign(current.hostPath, 0, length);
     DirectoryIdentity identity{};
     const bool found = Identify(place.hostPath, &identity);
-    if (shared == 0) {
-      if (!found) return -1;
-      place.ancestry.push_back(identity);
-      return 0;
-    }
-    if (found && identity == current.ancestry[shared]) {
-      const auto end = static_cast<std::ptrdiff_t>(shared);
+    const auto end = static_cast<std::ptrdiff_t>(shared);
+    if (shared == 0 && !found) return -1;
+    if (shared == 0 || (found && identity == current.ancestry[shared])) {
       place.names.assign(current.names.begin(), current.names.begin() + end);
       place.hostNames.assign(current.hostNames.begin(), current.hostNames.begin() + end);
-      place.ancestry.assign(current.ancestry.begin(), current.ancestry.begin() + end + 1);
+      if (shared == 0)
+        place.ancestry.assign(1, identity);
+      else
+        place.ancestry.assign(current.ancestry.begin(), current.ancestry.begin() + end + 1);
       return static_cast<int>(shared);
     }
   }
+}
+
+// The length of PLACE's full DOS path ("C:\\" and the names with a '\\' between them).
+size_t DosPathLength(const CurrentDirectory& place) {
+  size_t length = 3;
+  for (const std::string& name : place.names) length += name.size();
+  return place.names.empty() ? length : length + place.names.size() - 1;
 }
 
 void GoUp(const std::string& root, CurrentDirectory& place) {
@@ -169,8 +178,10 @@ void GoUp(const std::string& root, CurrentDirectory& place) {
 
 }  // namespace
 
-std::string ResolvedPath::DosText() const {
-  std::string text = {static_cast<char>('A' + drive), ':', '\\'};
+std::string DosPathText(int drive, const CurrentDirectory& place) {
+  std::string text;
+  text.reserve(DosPathLength(place));
+  text = {static_cast<char>('A' + drive), ':', '\\'};
   for (size_t i = 0; i < place.names.size(); ++i) {
     if (i > 0) text += '\\';
     text += place.names[i];
@@ -191,8 +202,12 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
   const DosDrive& mapped = dos.map.drives[drive];
   if (mapped.hostRoot.empty()) return mapped.floppy ? 3 : 15;
 
-  ResolvedPath out;
+  // Built in place: a caller that resolves often may pass the same one each time, and its
+  // buffers are reused.
+  ResolvedPath& out = *resolved;
   out.drive = drive;
+  out.exists = true;
+  out.reached = false;
   const bool absolute = !rest.empty() && IsSeparator(rest[0]);
   if (absolute && rest.size() > 1 && IsSeparator(rest[1])) return 3;  // a network name
   const std::vector<std::string_view> names = SplitNames(rest);
@@ -218,7 +233,7 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
 
   for (size_t i = first; i < names.size(); ++i) {
     const bool last = i + 1 == names.size();
-    const std::string name(names[i]);
+    std::string name(names[i]);
     if (name == ".") continue;
     if (name == "..") {
       if (out.place.names.empty()) return 3;
@@ -230,14 +245,14 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
     // A long name spelled as on the host is found and identified in one step.
     DirectoryIdentity identity{};
     if (needDirectory && dos.longNames) {
-      const std::string hostName = OemToHost(name);
-      const std::string hostPath = JoinHostPath(out.place.hostPath, hostName);
+      std::string hostName = OemToHost(name);
+      std::string hostPath = JoinHostPath(out.place.hostPath, hostName);
       if (Identify(hostPath, &identity)) {
         out.reached = true;
         if (!EnterDirectory(identity, out.place)) return 3;
-        out.place.names.push_back(name);
-        out.place.hostNames.push_back(hostName);
-        out.place.hostPath = hostPath;
+        out.place.names.push_back(std::move(name));
+        out.place.hostNames.push_back(std::move(hostName));
+        out.place.hostPath = std::move(hostPath);
         continue;
       }
     }
@@ -248,19 +263,18 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
       if (target == PathTarget::kExisting) return 2;
       out.exists = false;
     }
-    const std::string hostName = found.error == 0 ? found.hostName : OemToHost(name);
-    const std::string hostPath = JoinHostPath(out.place.hostPath, hostName);
+    std::string hostName = found.error == 0 ? found.hostName : OemToHost(name);
+    std::string hostPath = JoinHostPath(out.place.hostPath, hostName);
     if (needDirectory) {
       if (!Identify(hostPath, &identity)) return 3;
       out.reached = true;
       if (!EnterDirectory(identity, out.place)) return 3;
     }
-    out.place.names.push_back(found.error == 0 ? found.dosName : name);
-    out.place.hostNames.push_back(hostName);
-    out.place.hostPath = hostPath;
+    out.place.names.push_back(found.error == 0 ? found.dosName : std::move(name));
+    out.place.hostNames.push_back(std::move(hostName));
+    out.place.hostPath = std::move(hostPath);
   }
-  if (out.DosText().size() > static_cast<size_t>(DosMaxPath())) return 3;
-  *resolved = std::move(out);
+  if (DosPathLength(out.place) > static_cast<size_t>(DosMaxPath())) return 3;
   return 0;
 }
 

@@ -17,6 +17,9 @@ enum class PathTarget {
   kAnything,   // an entry that may not exist yet (its name is then kept as given)
 };
 
+// The full DOS path of PLACE on DRIVE (0 is A:): "C:\" at the root, "C:\DOCS" below it.
+std::string DosPathText(int drive, const CurrentDirectory& place);
+
 struct ResolvedPath {
   int drive = 0;           // 0 is A:
   CurrentDirectory place;  // names, host names and host path of the whole path
@@ -25,7 +28,7 @@ struct ResolvedPath {
                            // drive's root was reachable then
 
   // The full DOS path: "C:\" at the root, "C:\DOCS\README.TXT" below it.
-  std::string DosText() const;
+  std::string DosText() const { return DosPathText(drive, place); }
 };
 
 // Resolves DOS_PATH ("C:\X\Y", "C:X", "\X", "X", "..", "C:", with '\' or '/' between names)
