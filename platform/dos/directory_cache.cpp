@@ -276,7 +276,11 @@ NameMode CurrentNameMode() {
 
 std::shared_ptr<Listing> BuildListing(int fd, const std::string& hostPath, bool isRoot,
                                       const NameMode& mode, int* error) {
-  std::vector<RawEntry> raw;
+  // Scratch kept per thread: its room is reused from folder to folder.
+  thread_local std::vector<RawEntry> raw;
+  thread_local std::vector<ListingEntry> unsorted;
+  thread_local std::vector<std::uint32_t> order;
+  raw.clear();
   const int failed = ForEachFolderEntry(
       fd, [&](const char* name, unsigned char type) { TakeRawEntry(name, type, mode, raw); });
   if (failed != 0) {
@@ -297,6 +301,8 @@ std::shared_ptr<Listing> BuildListing(int fd, const std::string& hostPath, bool 
       sources.push_back({entry.hostName, entry.oemName, entry.hasOem});
     aliases = AssignShortNames(sources, mode.singleByteOem);
   }
+  const size_t dotEntries = isRoot ? 0 : 2;
+  listing->entries.reserve(dotEntries + raw.size());
   if (!isRoot) {
     for (const char* dots : {".", ".."}) {
       ListingEntry entry;
@@ -306,7 +312,8 @@ std::shared_ptr<Listing> BuildListing(int fd, const std::string& hostPath, bool 
       listing->entries.push_back(std::move(entry));
     }
   }
-  std::vector<ListingEntry> unsorted(raw.size());
+  unsorted.clear();
+  unsorted.resize(raw.size());
   for (size_t i = 0; i < raw.size(); ++i) {
     ListingEntry& entry = unsorted[i];
     entry.hostName = std::move(raw[i].hostName);
@@ -322,13 +329,12 @@ std::shared_ptr<Listing> BuildListing(int fd, const std::string& hostPath, bool 
     }
   }
   // Entries are large: their order is found first, and each is moved once.
-  std::vector<std::uint32_t> order(unsorted.size());
+  order.resize(unsorted.size());
   for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
     return SortsBefore(unsorted[a], unsorted[b]);
   });
-  listing->firstSorted = listing->entries.size();
-  listing->entries.reserve(listing->firstSorted + unsorted.size());
+  listing->firstSorted = dotEntries;
   for (std::uint32_t i : order) listing->entries.push_back(std::move(unsorted[i]));
   return listing;
 }
@@ -372,7 +378,7 @@ void FetchMetadata(const Listing& listing, ListingEntry& entry) {
     entry.metadata = FillMetadataAt(FolderOf(listing), entry);
 }
 
-int KeptFolder(const std::string& hostPath) {
+int KeptFolder(std::string_view hostPath) {
   const std::vector<std::shared_ptr<Listing>>& listings = TheCache().listings;
   for (auto it = listings.rbegin(); it != listings.rend(); ++it)
     if ((*it)->hostPath == hostPath) return TheOpenFolders().Find((*it)->serial);
@@ -382,7 +388,7 @@ int KeptFolder(const std::string& hostPath) {
 HostPathNear::HostPathNear(const std::string& hostPath) {
   const size_t slash = hostPath.rfind('/');
   if (slash != std::string::npos && slash > 0) {
-    parent_ = KeptFolder(hostPath.substr(0, slash));
+    parent_ = KeptFolder(std::string_view(hostPath).substr(0, slash));
     rest_ = hostPath.c_str() + slash + 1;
   }
   if (parent_ < 0) whole_.emplace(hostPath);

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos/wildcard.h"
@@ -96,7 +97,7 @@ void FetchMetadata(const Listing& listing, ListingEntry& entry);
 
 // A descriptor of the folder HOST_PATH that a listing keeps open, or -1 when none does. It stays
 // open until the next directory read or metadata fetch.
-int KeptFolder(const std::string& hostPath);
+int KeptFolder(std::string_view hostPath);
 
 // HOST_PATH for the *at() calls, looked up from as near as it can be: relative to its parent
 // folder when a listing keeps that open (one name to look up rather than the whole path), else
