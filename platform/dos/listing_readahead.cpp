@@ -65,11 +65,10 @@ struct ReadyListing {
 };
 
 // Reads the folder PATH as the program would, names made as MODE says, and collects its
-// subdirectories (host names, sorted) in SUBDIRECTORIES. With STAT_ENTRIES also stats each entry
-// that is not a directory, as the program's passes will. The result holds no listing when the
+// subdirectories (host names, sorted) in SUBDIRECTORIES. The result holds no listing when the
 // folder cannot be read, or when it was changed within the clock tick of the read: a later change
 // in that tick would leave its times as they are, and the stamp could not tell it.
-ReadyListing ReadFolder(const std::string& path, const NameMode& mode, bool statEntries,
+ReadyListing ReadFolder(const std::string& path, const NameMode& mode,
                         std::vector<std::string>& subdirectories) {
   const HostPathAt at(path);
   const int fd = openat(at.Folder(), at.Rest(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -85,14 +84,9 @@ ReadyListing ReadFolder(const std::string& path, const NameMode& mode, bool stat
     close(fd);
     return {};
   }
-  for (size_t i = listing->firstSorted; i < listing->entries.size(); ++i) {
-    const ListingEntry& entry = listing->entries[i];
-    struct stat entryInfo {};
-    if (entry.knownAttributes & _A_SUBDIR)
-      subdirectories.push_back(entry.hostName);
-    else if (statEntries)
-      fstatat(fd, entry.hostName.c_str(), &entryInfo, AT_SYMLINK_NOFOLLOW);
-  }
+  for (size_t i = listing->firstSorted; i < listing->entries.size(); ++i)
+    if (listing->entries[i].knownAttributes & _A_SUBDIR)
+      subdirectories.push_back(listing->entries[i].hostName);
   if (!Before(info.st_ctim, tick)) {
     close(fd);
     return {};
@@ -277,11 +271,10 @@ class ReadAhead {
       queue_.pop_front();
       if (IsReady(path)) continue;
       const NameMode mode = mode_;
-      const bool statEntries = cold_;
       ++reading_;
       lock.unlock();
       std::vector<std::string> subdirectories;
-      ReadyListing ready = ReadFolder(path, mode, statEntries, subdirectories);
+      ReadyListing ready = ReadFolder(path, mode, subdirectories);
       lock.lock();
       --reading_;
       if (stopping_) {

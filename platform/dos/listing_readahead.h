@@ -13,8 +13,7 @@
 // entries a read of its own at that moment would give, in the same order.
 //
 // On a cold cache (three directory reads in a row on the program's thread read from a disk) a
-// second worker joins, and both also stat every entry of the folders they read, so that the
-// program's own stats find the host's caches warm.
+// second worker joins, so that two reads wait on the disk at a time.
 #ifndef TRAWL_PLATFORM_DOS_LISTING_READAHEAD_H
 #define TRAWL_PLATFORM_DOS_LISTING_READAHEAD_H
 
