@@ -90,8 +90,8 @@ WORD ArchivePass(LPCSTR directoryText) {
   ShowElapsedTime();
   ShowFilesFound();
   // One enumeration by name finds the folder's archives; they are listed a format at a time, in
-  // the order of the formats' table, and each format's in name order.
-  std::vector<std::pair<int, std::string>> archives;
+  // the order of the formats' table (the rows' order in memory), and each format's in name order.
+  std::vector<std::pair<const ArchiveFormat*, std::string>> archives;
   find_t entry;
   for (unsigned more = _dos_findfirst("*.*", ArchivePassMask | _A_NAMES_ONLY, &entry); more == 0;
        more = _dos_findnext(&entry)) {
@@ -101,8 +101,7 @@ WORD ArchivePass(LPCSTR directoryText) {
     char pattern[2 + ArchiveExtensionMax + 1] = "*.";
     lstrcat(pattern, extension);
     if (!DosMatchWildcard(pattern, entry.name)) continue;
-    archives.emplace_back(static_cast<int>(FindArchiveFormat(extension) - ArchiveFormats),
-                          entry.name);
+    archives.emplace_back(FindArchiveFormat(extension), entry.name);
   }
   std::stable_sort(archives.begin(), archives.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -114,8 +113,7 @@ WORD ArchivePass(LPCSTR directoryText) {
       result = WalkAbort;
       break;
     }
-    const ArchiveResult listed =
-        ListArchive(ArchiveFormats[format].extension, name.c_str(), preparedPattern);
+    const ArchiveResult listed = ListArchive(format->extension, name.c_str(), preparedPattern);
     if (listed != WalkContinue) {
       result = listed == WalkStop ? WalkStop : WalkAbort;
       break;

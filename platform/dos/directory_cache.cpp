@@ -218,8 +218,10 @@ void TakeRawEntry(std::string_view name, unsigned char type, const NameMode& mod
 // denied, else 3.
 int FolderError(int cause) { return cause == EACCES || cause == EPERM ? 5 : 3; }
 
-// Reads HOST_PATH as ReadListing does (on the program's thread, counted as a directory read).
-std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot, int* error) {
+// Reads HOST_PATH on the program's thread, names made as MODE says (counted as a directory read),
+// keeps its folder open and tells the read-ahead. Returns null with *ERROR set as BuildListing.
+std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot,
+                                     const NameMode& mode, int* error) {
   const ReadWatch watch;
   const HostPathNear at(hostPath);
   const int fd = openat(at.Folder(), at.Rest(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -228,7 +230,7 @@ std::shared_ptr<Listing> ReadListing(const std::string& hostPath, bool isRoot, i
     return nullptr;
   }
   ++TheCache().reads;
-  std::shared_ptr<Listing> listing = BuildListing(fd, hostPath, isRoot, CurrentNameMode(), error);
+  std::shared_ptr<Listing> listing = BuildListing(fd, hostPath, isRoot, mode, error);
   if (!listing) {
     close(fd);
     return nullptr;
@@ -322,10 +324,10 @@ std::shared_ptr<Listing> BuildListing(int fd, const std::string& hostPath, bool 
     // The type is asked of the host when the read does not tell it. The rest of the metadata is
     // left for when a find returns the entry, as for any other.
     if (!AttributesOfType(raw[i].type, entry.hostName, &entry.knownAttributes)) {
-      ListingEntry probe;
-      probe.hostName = entry.hostName;
-      FillMetadataAt(fd, probe);
-      entry.knownAttributes = probe.attributes;
+      struct stat info {};
+      entry.knownAttributes = fstatat(fd, entry.hostName.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0
+                                  ? AttributesOf(info, entry.hostName)
+                                  : 0;
     }
   }
   // Entries are large: their order is found first, and each is moved once.
@@ -349,13 +351,14 @@ std::shared_ptr<Listing> ListingForLookup(const std::string& hostPath, bool isRo
                                           int* error) {
   if (!fresh)
     if (std::shared_ptr<Listing> cached = Cached(hostPath, isRoot)) return cached;
+  const NameMode mode = CurrentNameMode();
   int fd = -1;
-  std::shared_ptr<Listing> listing = TakeListingReadAhead(hostPath, isRoot, CurrentNameMode(), &fd);
+  std::shared_ptr<Listing> listing = TakeListingReadAhead(hostPath, isRoot, mode, &fd);
   if (listing) {
     ++TheCache().handedOver;
     AdoptListing(*listing, fd);
   } else {
-    listing = ReadListing(hostPath, isRoot, error);
+    listing = ReadListing(hostPath, isRoot, mode, error);
   }
   if (listing) Remember(listing);
   return listing;

@@ -64,6 +64,15 @@ struct ReadyListing {
   int fd = -1;
 };
 
+// The host names of LISTING's subdirectories, in its sorted order: the order a walk enters them.
+std::vector<std::string> SubdirectoriesOf(const Listing& listing) {
+  std::vector<std::string> subdirectories;
+  for (size_t i = listing.firstSorted; i < listing.entries.size(); ++i)
+    if (listing.entries[i].knownAttributes & _A_SUBDIR)
+      subdirectories.push_back(listing.entries[i].hostName);
+  return subdirectories;
+}
+
 // Reads the folder PATH as the program would, names made as MODE says, and collects its
 // subdirectories (host names, sorted) in SUBDIRECTORIES. The result holds no listing when the
 // folder cannot be read, or when it was changed within the clock tick of the read: a later change
@@ -84,9 +93,7 @@ ReadyListing ReadFolder(const std::string& path, const NameMode& mode,
     close(fd);
     return {};
   }
-  for (size_t i = listing->firstSorted; i < listing->entries.size(); ++i)
-    if (listing->entries[i].knownAttributes & _A_SUBDIR)
-      subdirectories.push_back(listing->entries[i].hostName);
+  subdirectories = SubdirectoriesOf(*listing);
   if (!Before(info.st_ctim, tick)) {
     close(fd);
     return {};
@@ -121,10 +128,7 @@ class ReadAhead {
       coldStreak_ = waited ? coldStreak_ + 1 : 0;
       if (coldStreak_ >= kColdStreak) BecomeCold();
     }
-    std::vector<std::string> subdirectories;
-    for (size_t i = listing.firstSorted; i < listing.entries.size(); ++i)
-      if (listing.entries[i].knownAttributes & _A_SUBDIR)
-        subdirectories.push_back(listing.entries[i].hostName);
+    const std::vector<std::string> subdirectories = SubdirectoriesOf(listing);
     if (subdirectories.empty()) return;
     {
       std::lock_guard lock(mutex_);
@@ -140,9 +144,7 @@ class ReadAhead {
     bool wakeWorkers = false;
     {
       std::lock_guard lock(mutex_);
-      const auto it = std::find_if(ready_.begin(), ready_.end(), [&](const ReadyListing& ready) {
-        return ready.listing->hostPath == hostPath;
-      });
+      const auto it = FindReady(hostPath);
       if (it != ready_.end()) {
         found = std::move(*it);
       } else if (resting_) {
@@ -159,7 +161,7 @@ class ReadAhead {
     struct stat info {};
     const HostPathNear at(hostPath);
     if (isRoot || found.listing->mode != mode || fstatat(at.Folder(), at.Rest(), &info, 0) != 0 ||
-        !(FolderStamp::Of(info) == found.stamp)) {
+        FolderStamp::Of(info) != found.stamp) {
       close(found.fd);
       return nullptr;
     }
@@ -190,12 +192,14 @@ class ReadAhead {
     wake_.notify_all();
     for (std::thread& worker : workers_) worker.join();
     workers_.clear();
+    // With the walk over, what is let go of from here on goes at once, the listings dropped
+    // below included; then what the workers had not come to yet.
+    walking_ = false;
     std::unique_lock lock(mutex_);
-    BuryRetired(lock);
     DropReady();
+    BuryRetired(lock);
     stopping_ = false;
     resting_ = false;
-    walking_ = false;
     cold_ = false;
     coldStreak_ = 0;
   }
@@ -236,8 +240,9 @@ class ReadAhead {
     while (queue_.size() > kMaxQueued) queue_.pop_back();
   }
 
-  bool IsReady(const std::string& path) const {
-    return std::any_of(ready_.begin(), ready_.end(), [&](const ReadyListing& ready) {
+  // The listing of PATH read ahead, or the end of ready_. Caller holds the lock.
+  std::vector<ReadyListing>::iterator FindReady(const std::string& path) {
+    return std::find_if(ready_.begin(), ready_.end(), [&](const ReadyListing& ready) {
       return ready.listing->hostPath == path;
     });
   }
@@ -269,7 +274,7 @@ class ReadAhead {
       if (stopping_ || queue_.empty()) continue;
       std::string path = std::move(queue_.front());
       queue_.pop_front();
-      if (IsReady(path)) continue;
+      if (FindReady(path) != ready_.end()) continue;
       const NameMode mode = mode_;
       ++reading_;
       lock.unlock();

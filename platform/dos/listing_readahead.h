@@ -31,8 +31,9 @@ class ReadWatch {
   ReadWatch();
   // True when the read took as long as a disk read and the thread read blocks from a disk since
   // the watch was made: the read waited on the disk. The first of a run of slow reads is never
-  // reported (its disk reads are not counted, so that a warm cache costs no system call). Always false outside a
-  // walk and once the cache is known to be cold (the watch then costs nothing).
+  // reported (its disk reads are not counted, so that a warm cache costs no system call).
+  // Always false outside a walk and once the cache is known to be cold (the watch then costs
+  // nothing).
   bool Waited() const;
 
  private:

@@ -159,7 +159,7 @@ int StartAbsolute(const std::string& root, const CurrentDirectory& current,
   }
 }
 
-// The length of PLACE's full DOS path ("C:\\" and the names with a '\\' between them).
+// The length of PLACE's full DOS path: "C:\" and the names with a '\' between them.
 size_t DosPathLength(const CurrentDirectory& place) {
   size_t length = 3;
   for (const std::string& name : place.names) length += name.size();

@@ -30,8 +30,9 @@ void AdvanceTickCount(DWORD milliseconds);
 // and one that tracks the help window's own menu, scroll bar or frame needs them.
 bool GetModalMessage(MSG* message);
 
-// The frame to which PeekMessage paces WM_PAINT: pending paints are handed out only once FRAME
-// has passed since every window was last found painted (see message_queue.cpp). A sixtieth of a
+// The frame to which PeekMessage paces WM_PAINT: after a round of paints it handed out, pending
+// paints are handed out again only once FRAME has passed since that round ended (see
+// message_queue.cpp). A sixtieth of a
 // second in the program; ResetQueueForTests sets 0 (no pacing), so that a unit test's PeekMessage
 // sees every WM_PAINT at once, and a test of the pacing sets its own.
 void SetPaintFrameForTests(std::chrono::microseconds frame);
