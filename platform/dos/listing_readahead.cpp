@@ -1,12 +1,14 @@
 #include "platform/dos/listing_readahead.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -56,6 +58,9 @@ struct FolderStamp {
   }
 };
 
+// Folders opened to be read ahead, on any thread (for tests).
+std::atomic<std::uint64_t> foldersReadAhead{0};
+
 // A folder read ahead: its listing, its stamp before the read, and the descriptor it was read
 // through (-1 when the listing cannot be handed over).
 struct ReadyListing {
@@ -82,6 +87,7 @@ ReadyListing ReadFolder(const std::string& path, const NameMode& mode,
   const HostPathAt at(path);
   const int fd = openat(at.Folder(), at.Rest(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return {};
+  ++foldersReadAhead;
   // The host stamps a change with this coarse clock, so a change after this moment is later.
   timespec tick{};
   clock_gettime(CLOCK_REALTIME_COARSE, &tick);
@@ -143,11 +149,25 @@ class ReadAhead {
     ReadyListing found;
     bool wakeWorkers = false;
     {
-      std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
+      // A folder a worker is reading now is waited for: it is nearly read, and reading it here
+      // too would do the work twice. Meanwhile this thread reads the folders queued next, as a
+      // worker would, so that neither thread idles while the other reads.
+      while (InFlight(hostPath)) {
+        if (!resting_ && !queue_.empty())
+          ReadFirstQueued(lock);
+        else
+          arrived_.wait(lock);
+      }
       const auto it = FindReady(hostPath);
       if (it != ready_.end()) {
         found = std::move(*it);
-      } else if (resting_) {
+      } else {
+        // The program reads it itself; no worker must read it after.
+        const auto queued = std::find(queue_.begin(), queue_.end(), hostPath);
+        if (queued != queue_.end()) queue_.erase(queued);
+      }
+      if (!found.listing && resting_) {
         // The walk went where the read-ahead did not expect, and what it read fills the room:
         // only what lies below the folder the walk is in now is of use.
         for (ReadyListing& ready : ready_)
@@ -206,7 +226,7 @@ class ReadAhead {
 
   void WaitUntilSettled() {
     std::unique_lock lock(mutex_);
-    settled_.wait(lock, [this] { return resting_ || (queue_.empty() && reading_ == 0); });
+    settled_.wait(lock, [this] { return resting_ || (queue_.empty() && inFlight_.empty()); });
   }
 
  private:
@@ -240,6 +260,12 @@ class ReadAhead {
     while (queue_.size() > kMaxQueued) queue_.pop_back();
   }
 
+  // Whether a worker is reading PATH now. Caller holds the lock.
+  bool InFlight(const std::string& path) const {
+    return std::any_of(inFlight_.begin(), inFlight_.end(),
+                       [&](const std::string* reading) { return *reading == path; });
+  }
+
   // The listing of PATH read ahead, or the end of ready_. Caller holds the lock.
   std::vector<ReadyListing>::iterator FindReady(const std::string& path) {
     return std::find_if(ready_.begin(), ready_.end(), [&](const ReadyListing& ready) {
@@ -264,39 +290,53 @@ class ReadAhead {
     lock.lock();
   }
 
+  // Reads the first folder queued, with the lock (held as LOCK) released meanwhile, and keeps
+  // its listing to be handed over; its subdirectories are queued first. Caller holds the lock,
+  // and the queue is not empty.
+  void ReadFirstQueued(std::unique_lock<std::mutex>& lock) {
+    std::string path = std::move(queue_.front());
+    queue_.pop_front();
+    if (FindReady(path) != ready_.end()) return;
+    const NameMode mode = mode_;
+    inFlight_.push_back(&path);
+    lock.unlock();
+    std::vector<std::string> subdirectories;
+    ReadyListing ready = ReadFolder(path, mode, subdirectories);
+    lock.lock();
+    std::erase(inFlight_, &path);
+    arrived_.notify_all();
+    if (stopping_) {
+      if (ready.listing) close(ready.fd);
+      return;
+    }
+    // A folder not handed over is read by the program, which queues its subdirectories then.
+    if (ready.listing) {
+      PushFront(path, subdirectories);
+      ready_.push_back(std::move(ready));
+      if (ready_.size() >= kMaxReady) resting_ = true;
+      // Read on the program's thread, it may have queued folders for idle workers.
+      if (!onWorker && !subdirectories.empty()) wake_.notify_all();
+    }
+    settled_.notify_all();
+  }
+
   void Work() {
     onWorker = true;
+    // Named so that a profile or a debugger tells it from the program's thread.
+    pthread_setname_np(pthread_self(), "trawler-read");
     std::unique_lock lock(mutex_);
     while (true) {
       wake_.wait(lock, [this] { return stopping_ || (!resting_ && !queue_.empty()); });
       if (stopping_) return;
       BuryRetired(lock);
       if (stopping_ || queue_.empty()) continue;
-      std::string path = std::move(queue_.front());
-      queue_.pop_front();
-      if (FindReady(path) != ready_.end()) continue;
-      const NameMode mode = mode_;
-      ++reading_;
-      lock.unlock();
-      std::vector<std::string> subdirectories;
-      ReadyListing ready = ReadFolder(path, mode, subdirectories);
-      lock.lock();
-      --reading_;
-      if (stopping_) {
-        if (ready.listing) close(ready.fd);
-        return;
-      }
-      PushFront(path, subdirectories);
-      if (ready.listing) {
-        ready_.push_back(std::move(ready));
-        if (ready_.size() >= kMaxReady) resting_ = true;
-      }
-      settled_.notify_all();
+      ReadFirstQueued(lock);
     }
   }
 
   std::mutex mutex_;
   std::condition_variable wake_;     // workers: stop, or a folder to read
+  std::condition_variable arrived_;   // the program: a folder in flight was read
   std::condition_variable settled_;  // tests: the workers went idle or rest
   std::deque<std::string> queue_;
   std::vector<ReadyListing> ready_;  // in the order they were read
@@ -305,7 +345,7 @@ class ReadAhead {
   std::vector<int> retiredFolders_;
   std::vector<std::thread> workers_;
   NameMode mode_;
-  int reading_ = 0;       // folders being read now
+  std::vector<const std::string*> inFlight_;  // the paths the workers are reading now
   bool resting_ = false;  // the workers wait until the walk takes listings
   bool stopping_ = false;
   bool walking_ = false;
@@ -362,6 +402,8 @@ void BeginReadAhead() { TheReadAhead().Begin(); }
 bool WalkAnnounced() { return TheReadAhead().Walking(); }
 
 void StopReadAhead() { TheReadAhead().Stop(); }
+
+std::uint64_t FoldersReadAheadCount() { return foldersReadAhead; }
 
 void WaitForReadAheadForTests() { TheReadAhead().WaitUntilSettled(); }
 

@@ -12,12 +12,17 @@
 // the folder was not read ahead yet, the program reads it itself. Either way the walk sees the
 // entries a read of its own at that moment would give, in the same order.
 //
+// No folder is read twice: when the walk comes to a folder a worker is reading now, the program
+// waits for that read rather than making its own, and meanwhile reads the folders queued next
+// itself, as a worker would; a folder the program reads itself leaves the queue.
+//
 // On a cold cache (three directory reads in a row on the program's thread read from a disk) a
 // second worker joins, so that two reads wait on the disk at a time.
 #ifndef TRAWL_PLATFORM_DOS_LISTING_READAHEAD_H
 #define TRAWL_PLATFORM_DOS_LISTING_READAHEAD_H
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -66,6 +71,9 @@ void BeginReadAhead();
 bool WalkAnnounced();
 // Ends the walk: stops the workers and drops every listing read ahead.
 void StopReadAhead();
+
+// The number of folders read ahead so far, handed over or not (for tests).
+std::uint64_t FoldersReadAheadCount();
 
 // Waits until the workers have nothing left to read, or the listings read ahead fill the room
 // kept for them (for tests).

@@ -336,6 +336,27 @@ TEST_F(FindTest, AWalkIsHandedFoldersReadAheadOnlyWhileTheyAreUnchanged) {
   EXPECT_GE(handedOver, ahead.size() - 2);
 }
 
+TEST_F(FindTest, AWalkRacingTheReadAheadReadsEachFolderOnce) {
+  for (int i = 0; i < 20; ++i) MakeDirectory("c/work/many/folder" + std::to_string(i) + "/below");
+  WriteSystemIni("");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The walk does not wait for the read-ahead here: it comes to folders queued, being read, and
+  // read, in whatever order the threads meet. Every folder is still read exactly once.
+  for (int round = 0; round < 5; ++round) {
+    const std::uint64_t reads = platform::DirectoryReadCount();
+    const std::uint64_t handed = platform::ListingsReadAheadCount();
+    const std::uint64_t readAhead = platform::FoldersReadAheadCount();
+    DosBeginWalk();
+    Names walked;
+    WalkLikeTheSearch("C:\\work\\many", walked);
+    DosEndWalk();
+    ASSERT_EQ(walked.size(), 41u);
+    const std::uint64_t handedOver = platform::ListingsReadAheadCount() - handed;
+    EXPECT_EQ(platform::DirectoryReadCount() - reads + handedOver, walked.size()) << round;
+    EXPECT_EQ(platform::FoldersReadAheadCount() - readAhead, handedOver) << round;
+  }
+}
+
 TEST_F(FindTest, DeleteFollowsTheDosRules) {
   ASSERT_EQ(chmod(Host("c/work/Zeta.txt").c_str(), 0444), 0);
   const struct {
