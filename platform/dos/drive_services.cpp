@@ -81,6 +81,8 @@ unsigned _chdir(const char* path) {
   std::swap(dos.directories[target.drive], target.place);
   platform::BeginNewVisit();
   if (target.reached) dos.rootReached[target.drive] = platform::CurrentVisit();
+  if (target.directoryKnown)
+    platform::NoteFolderEntered(dos.directories[target.drive].hostPath, target.directoryInfo);
   return 0;
 }
 

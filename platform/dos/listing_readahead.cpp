@@ -178,15 +178,19 @@ class ReadAhead {
     }
     if (wakeWorkers) wake_.notify_all();
     if (!found.listing) return nullptr;
-    struct stat info {};
-    const HostPathNear at(hostPath);
-    if (isRoot || found.listing->mode != mode || fstatat(at.Folder(), at.Rest(), &info, 0) != 0 ||
-        FolderStamp::Of(info) != found.stamp) {
+    if (isRoot || found.listing->mode != mode || StampNow(hostPath) != found.stamp) {
       close(found.fd);
       return nullptr;
     }
     *fd = found.fd;
     return found.listing;
+  }
+
+  void Entered(const std::string& hostPath, const struct stat& info) {
+    if (!walking_) return;
+    entered_.path = hostPath;
+    entered_.stamp = FolderStamp::Of(info);
+    entered_.visit = CurrentVisit();
   }
 
   // Leaves LISTING or FD (or both; null and -1 are nothing) to the workers during a walk; else
@@ -258,6 +262,15 @@ class ReadAhead {
     for (auto it = subdirectories.rbegin(); it != subdirectories.rend(); ++it)
       queue_.push_front(JoinHostPath(parent, *it));
     while (queue_.size() > kMaxQueued) queue_.pop_back();
+  }
+
+  // The stamp of the folder PATH now: the one its entry into the current directory took in this
+  // visit, else a stat's; a stamp of nothing when it cannot be stat'ed.
+  FolderStamp StampNow(const std::string& path) const {
+    if (entered_.visit == CurrentVisit() && entered_.path == path) return entered_.stamp;
+    struct stat info {};
+    const HostPathNear at(path);
+    return fstatat(at.Folder(), at.Rest(), &info, 0) == 0 ? FolderStamp::Of(info) : FolderStamp();
   }
 
   // Whether a worker is reading PATH now. Caller holds the lock.
@@ -352,6 +365,12 @@ class ReadAhead {
   bool cold_ = false;
   int coldStreak_ = 0;  // the program thread's latest reads in a row that waited
   bool lastReadSlow_ = false;
+  // The folder the program last entered during the walk, and its stamp then (program thread).
+  struct {
+    std::string path;
+    FolderStamp stamp;
+    std::uint64_t visit = 0;
+  } entered_;
 };
 
 // Never destroyed: the cache's listings and folders, let go of by static destructors at exit,
@@ -391,6 +410,10 @@ void NoteDirectoryRead(const Listing& listing, const ReadWatch& watch) {
 std::shared_ptr<Listing> TakeListingReadAhead(const std::string& hostPath, bool isRoot,
                                               const NameMode& mode, int* fd) {
   return TheReadAhead().Take(hostPath, isRoot, mode, fd);
+}
+
+void NoteFolderEntered(const std::string& hostPath, const struct stat& info) {
+  TheReadAhead().Entered(hostPath, info);
 }
 
 void RetireListing(Listing* listing) { TheReadAhead().Retire(listing, -1); }

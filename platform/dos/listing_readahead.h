@@ -21,6 +21,8 @@
 #ifndef TRAWL_PLATFORM_DOS_LISTING_READAHEAD_H
 #define TRAWL_PLATFORM_DOS_LISTING_READAHEAD_H
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -51,6 +53,12 @@ class ReadWatch {
 // WATCH. During a walk its subdirectories are queued to be read ahead before anything queued
 // earlier; the queue keeps the nearest few hundred folders and drops the farthest.
 void NoteDirectoryRead(const Listing& listing, const ReadWatch& watch);
+
+// Tells the read-ahead that the program just made the folder HOST_PATH its current directory,
+// and that a stat of it then gave INFO. A listing of it read ahead is checked against INFO rather
+// than stat'ed again when the walk asks for it during this visit: a listing unchanged since the
+// visit began is as fresh as the cached listings the visit goes on using.
+void NoteFolderEntered(const std::string& hostPath, const struct stat& info);
 
 // The listing of HOST_PATH read ahead, when there is one that names its entries as MODE does, is
 // not a drive root's (ISROOT false) and whose folder is unchanged since; the descriptor it was

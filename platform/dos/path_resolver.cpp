@@ -88,11 +88,12 @@ Lookup LookUp(const std::string& directory, bool isRoot, const std::string& name
   return {0, hostName, alias};
 }
 
-bool Identify(const std::string& hostPath, DirectoryIdentity* identity) {
-  struct stat info {};
+// Stats the directory HOST_PATH into *INFO and takes its identity; false when it is not a
+// directory (or does not exist).
+bool Identify(const std::string& hostPath, DirectoryIdentity* identity, struct stat* info) {
   const HostPathNear at(hostPath);
-  if (fstatat(at.Folder(), at.Rest(), &info, 0) != 0 || !S_ISDIR(info.st_mode)) return false;
-  *identity = {info.st_dev, info.st_ino};
+  if (fstatat(at.Folder(), at.Rest(), info, 0) != 0 || !S_ISDIR(info->st_mode)) return false;
+  *identity = {info->st_dev, info->st_ino};
   return true;
 }
 
@@ -122,11 +123,11 @@ std::vector<std::string_view> SplitNames(std::string_view text) {
 // byte the same, so that going back up a walk costs one stat rather than one per level. The run
 // is taken over only while its deepest directory still is the one identified then (a directory,
 // same device and inode at the same host path); otherwise, and when no name is shared, the path
-// starts from the drive's root ROOT. Returns the number of names taken over, or -1 when the root
-// cannot be identified.
+// starts from the drive's root ROOT. The stat of the directory PLACE then names goes to *INFO.
+// Returns the number of names taken over, or -1 when the root cannot be identified.
 int StartAbsolute(const std::string& root, const CurrentDirectory& current,
                   const std::vector<std::string_view>& names, size_t limit,
-                  CurrentDirectory& place) {
+                  CurrentDirectory& place, struct stat* info) {
   size_t shared = 0;
   if (current.ancestry.size() == current.names.size() + 1)
     while (shared < limit && shared < current.names.size() &&
@@ -144,7 +145,7 @@ int StartAbsolute(const std::string& root, const CurrentDirectory& current,
     else
       place.hostPath.assign(current.hostPath, 0, length);
     DirectoryIdentity identity{};
-    const bool found = Identify(place.hostPath, &identity);
+    const bool found = Identify(place.hostPath, &identity, info);
     const auto end = static_cast<std::ptrdiff_t>(shared);
     if (shared == 0 && !found) return -1;
     if (shared == 0 || (found && identity == current.ancestry[shared])) {
@@ -207,7 +208,7 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
   ResolvedPath& out = *resolved;
   out.drive = drive;
   out.exists = true;
-  out.reached = false;
+  out.reached = out.directoryKnown = false;
   const bool absolute = !rest.empty() && IsSeparator(rest[0]);
   if (absolute && rest.size() > 1 && IsSeparator(rest[1])) return 3;  // a network name
   const std::vector<std::string_view> names = SplitNames(rest);
@@ -216,19 +217,20 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
     // A last name that need not be a directory is always looked up.
     const size_t limit =
         target == PathTarget::kDirectory || names.empty() ? names.size() : names.size() - 1;
-    const int shared =
-        StartAbsolute(mapped.hostRoot, dos.directories[drive], names, limit, out.place);
+    const int shared = StartAbsolute(mapped.hostRoot, dos.directories[drive], names, limit,
+                                     out.place, &out.directoryInfo);
     if (shared < 0) return 3;
     first = static_cast<size_t>(shared);
-    out.reached = true;
+    out.reached = out.directoryKnown = true;
   } else {
     out.place = dos.directories[drive];
   }
   if (out.place.ancestry.empty()) {
     DirectoryIdentity root{};
-    if (!out.place.names.empty() || !Identify(mapped.hostRoot, &root)) return 3;
+    if (!out.place.names.empty() || !Identify(mapped.hostRoot, &root, &out.directoryInfo))
+      return 3;
     out.place.ancestry.push_back(root);
-    out.reached = true;
+    out.reached = out.directoryKnown = true;
   }
 
   for (size_t i = first; i < names.size(); ++i) {
@@ -238,6 +240,7 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
     if (name == "..") {
       if (out.place.names.empty()) return 3;
       GoUp(mapped.hostRoot, out.place);
+      out.directoryKnown = false;
       continue;
     }
     if (IsMalformedName(name)) return 3;
@@ -247,8 +250,8 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
     if (needDirectory && dos.longNames) {
       std::string hostName = OemToHost(name);
       std::string hostPath = JoinHostPath(out.place.hostPath, hostName);
-      if (Identify(hostPath, &identity)) {
-        out.reached = true;
+      if (Identify(hostPath, &identity, &out.directoryInfo)) {
+        out.reached = out.directoryKnown = true;
         if (!EnterDirectory(identity, out.place)) return 3;
         out.place.names.push_back(std::move(name));
         out.place.hostNames.push_back(std::move(hostName));
@@ -266,9 +269,11 @@ int ResolveDosPath(std::string_view dosPath, PathTarget target, ResolvedPath* re
     std::string hostName = found.error == 0 ? found.hostName : OemToHost(name);
     std::string hostPath = JoinHostPath(out.place.hostPath, hostName);
     if (needDirectory) {
-      if (!Identify(hostPath, &identity)) return 3;
-      out.reached = true;
+      if (!Identify(hostPath, &identity, &out.directoryInfo)) return 3;
+      out.reached = out.directoryKnown = true;
       if (!EnterDirectory(identity, out.place)) return 3;
+    } else {
+      out.directoryKnown = false;
     }
     out.place.names.push_back(found.error == 0 ? found.dosName : std::move(name));
     out.place.hostNames.push_back(std::move(hostName));

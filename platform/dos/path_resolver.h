@@ -3,6 +3,8 @@
 #ifndef TRAWL_PLATFORM_DOS_PATH_RESOLVER_H
 #define TRAWL_PLATFORM_DOS_PATH_RESOLVER_H
 
+#include <sys/stat.h>
+
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,8 @@ struct ResolvedPath {
   bool exists = true;      // the last component exists (always true unless kAnything)
   bool reached = false;    // resolving found a directory of the path on the host, so the
                            // drive's root was reachable then
+  bool directoryKnown = false;  // resolving stat'ed the directory the whole path names, and
+  struct stat directoryInfo {};  // this is what the stat gave
 
   // The full DOS path: "C:\" at the root, "C:\DOCS\README.TXT" below it.
   std::string DosText() const { return DosPathText(drive, place); }
