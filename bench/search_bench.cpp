@@ -10,7 +10,8 @@
 //
 // --program P  the trawler executable to time (default: the one of this build)
 // --tree DIR   where the trees are made (kept and reused; default /tmp/trawl-search-bench)
-// --runs N     timed runs of each command; the best counts (default 5)
+// --runs N     timed runs of each command, the commands taking turns; the best counts, and the
+//              median is shown beside it (default 5)
 // --scale      also one folder of 100,000 files searched in both name modes
 // --million    also 1,000,000 files over 10,000 folders, for the peak memory of the program
 //
@@ -28,9 +29,10 @@
 //   3. the same as 1 with the Regular expression ^[A-M].*\.TXT$;
 //   4. bfs ROOT -iname '*.txt' -printf '%p %s %t\n' and the same with find, output to /dev/null;
 //      fdfind -u -i -g '*.txt' ROOT (names only: fd prints no size or time).
-// It prints each best time, the ratios 1/bfs, 2/1 and 3/bfs, and the program's peak resident
-// memory. The program's count of found files (its "N Files" counter, read from a window dump of
-// one more run) must equal the number of lines bfs prints, or the benchmark fails.
+// It prints each best and median time, the ratios 1/bfs, 2/1 and 3/bfs of the best times (and of
+// the medians, as a check on a noisy machine), and the program's peak resident memory. The
+// program's count of found files (its "N Files" counter, read from a window dump of one more
+// run) must equal the number of lines bfs prints, or the benchmark fails.
 //
 // Cold cache: when /proc/sys/vm/drop_caches can be written (root), search 1, bfs, find and fd
 // are also run after `sync; echo 3 > /proc/sys/vm/drop_caches`, best of three; otherwise the
@@ -66,9 +68,17 @@ constexpr int kDeepLevels = 75;
 
 // One finished process: wall-clock seconds and peak resident memory in kilobytes.
 struct Run {
-  double seconds = 0;
-  long peakKilobytes = 0;
+  double seconds = 0;        // one run's; of several, the best
+  double medianSeconds = 0;  // of several, the median
+  long peakKilobytes = 0;    // the highest of them
   bool ok = false;
+};
+
+// A command to time: its arguments and what it adds to the environment. One with no arguments
+// (a tool not installed) is not run.
+struct Command {
+  std::vector<std::string> args;
+  std::vector<std::string> env;
 };
 
 // Runs ARGS with the environment ENV added, standard output to OUTPUT (a file path, /dev/null
@@ -109,21 +119,35 @@ void DropCaches() {
   std::ofstream("/proc/sys/vm/drop_caches") << "3\n";
 }
 
-// The best of RUNS runs of ARGS (dropping the page cache before each when COLD); ok is false
-// when any run failed.
-Run Best(int runs, const std::vector<std::string>& args, const std::vector<std::string>& env,
-         bool cold = false) {
-  Run best;
-  best.seconds = 1e9;
-  best.ok = true;
-  for (int i = 0; i < runs; ++i) {
-    if (cold) DropCaches();
-    const Run run = RunProcess(args, env);
-    if (!run.ok) return Run{};
-    best.seconds = std::min(best.seconds, run.seconds);
-    best.peakKilobytes = std::max(best.peakKilobytes, run.peakKilobytes);
+// Times each of COMMANDS RUNS times, in turns (each command once, then each again), so that a
+// stretch of a busy machine slows them all alike rather than one; the page cache is dropped
+// before each run when COLD. Returns a Run per command, with the best and the median time; one
+// that was not run, or of which a run failed, is not ok.
+std::vector<Run> TimeInTurns(int runs, const std::vector<Command>& commands, bool cold = false) {
+  std::vector<std::vector<double>> times(commands.size());
+  std::vector<Run> results(commands.size());
+  for (size_t c = 0; c < commands.size(); ++c) results[c].ok = !commands[c].args.empty();
+  for (int i = 0; i < runs; ++i)
+    for (size_t c = 0; c < commands.size(); ++c) {
+      if (!results[c].ok) continue;
+      if (cold) DropCaches();
+      const Run run = RunProcess(commands[c].args, commands[c].env);
+      results[c].ok = run.ok;
+      times[c].push_back(run.seconds);
+      results[c].peakKilobytes = std::max(results[c].peakKilobytes, run.peakKilobytes);
+    }
+  for (size_t c = 0; c < commands.size(); ++c) {
+    if (!results[c].ok) continue;
+    std::sort(times[c].begin(), times[c].end());
+    results[c].seconds = times[c].front();
+    results[c].medianSeconds = times[c][times[c].size() / 2];
   }
-  return best;
+  return results;
+}
+
+// The best of RUNS runs of ARGS with ENV added.
+Run Best(int runs, const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  return TimeInTurns(runs, {{args, env}}).front();
 }
 
 void WriteFile(const fs::path& path, const std::string& content) {
@@ -333,20 +357,23 @@ void PrintRun(const char* what, const Run& run) {
     std::printf("  %-44s FAILED\n", what);
     return;
   }
-  std::printf("  %-44s %7.3f s  peak %6ld MB\n", what, run.seconds, run.peakKilobytes / 1024);
+  std::printf("  %-44s %7.3f s  median %7.3f s  peak %6ld MB\n", what, run.seconds,
+              run.medianSeconds, run.peakKilobytes / 1024);
 }
 
-// Prints TOP's time over BOTTOM's, against TARGET when there is one.
+// Prints TOP's best time over BOTTOM's, against TARGET when there is one, and the ratio of their
+// medians.
 void PrintRatio(const char* what, const Run& top, const Run& bottom,
                 std::optional<double> target = std::nullopt) {
   if (!top.ok || !bottom.ok) return;
   const double ratio = top.seconds / bottom.seconds;
+  const double medians = top.medianSeconds / bottom.medianSeconds;
   if (!target) {
-    std::printf("  %-44s %7.2f\n", what, ratio);
+    std::printf("  %-44s %7.2f  medians %5.2f\n", what, ratio, medians);
     return;
   }
-  std::printf("  %-44s %7.2f  (target at most %.1f%s)\n", what, ratio, *target,
-              ratio <= *target ? "" : ", MISSED");
+  std::printf("  %-44s %7.2f  medians %5.2f  (target at most %.1f%s)\n", what, ratio, medians,
+              *target, ratio <= *target ? "" : ", MISSED");
 }
 
 }  // namespace
@@ -365,7 +392,9 @@ int main(int argc, char** argv) {
     else if (arg == "--million") million = true;
     else if (arg == "--program" && i + 1 < argc) program = fs::absolute(argv[++i]);
     else {
-      std::fprintf(stderr, "usage: %s [--tree DIR] [--runs N] [--scale] [--million] [--program P]\n", argv[0]);
+      std::fprintf(stderr,
+                   "usage: %s [--tree DIR] [--runs N] [--scale] [--million] [--program P]\n",
+                   argv[0]);
       return 2;
     }
   }
@@ -382,7 +411,8 @@ int main(int argc, char** argv) {
   const Search regex{program, PrepareWindows(base, "regex", true, false, true), tree,
                      "^[A-M].*\\.TXT$"};
   // The first start writes the Windows directory's profiles; it is not timed.
-  for (const Search* search : {&off, &on, &regex}) Best(1, {program.string()}, search->TimedEnvironment());
+  for (const Search* search : {&off, &on, &regex})
+    Best(1, {program.string()}, search->TimedEnvironment());
 
   const std::string root = tree.string();
   const std::vector<std::string> bfs = {"bfs", root, "-iname", "*.txt", "-printf", "%p %s %t\\n"};
@@ -409,13 +439,20 @@ int main(int argc, char** argv) {
     std::printf("bfs is not installed: no hit count check, no bfs ratios\n");
   }
 
-  std::printf("warm cache, best of %d:\n", runs);
-  const Run runOff = Best(runs, {program.string()}, off.TimedEnvironment());
-  const Run runOn = Best(runs, {program.string()}, on.TimedEnvironment());
-  const Run runRegex = Best(runs, {program.string()}, regex.TimedEnvironment());
-  const Run runBfs = haveBfs ? Best(runs, bfs, {}) : Run{};
-  const Run runFind = Best(runs, find, {});
-  const Run runFd = haveFd ? Best(runs, fd, {}) : Run{};
+  std::printf("warm cache, best of %d, the commands taking turns:\n", runs);
+  const std::vector<Run> warm =
+      TimeInTurns(runs, {{{program.string()}, off.TimedEnvironment()},
+                         {{program.string()}, on.TimedEnvironment()},
+                         {{program.string()}, regex.TimedEnvironment()},
+                         {haveBfs ? bfs : std::vector<std::string>{}, {}},
+                         {find, {}},
+                         {haveFd ? fd : std::vector<std::string>{}, {}}});
+  const Run& runOff = warm[0];
+  const Run& runOn = warm[1];
+  const Run& runRegex = warm[2];
+  const Run& runBfs = warm[3];
+  const Run& runFind = warm[4];
+  const Run& runFd = warm[5];
   PrintRun("1. trawler *.TXT, archives off", runOff);
   PrintRun("2. trawler *.TXT, archives on", runOn);
   PrintRun("3. trawler ^[A-M].*\\.TXT$", runRegex);
@@ -430,11 +467,17 @@ int main(int argc, char** argv) {
   if (!CanDropCaches()) {
     std::printf("cold cache: skipped, /proc/sys/vm/drop_caches cannot be written (needs root)\n");
   } else {
-    std::printf("cold cache (page cache dropped before each run), best of 3:\n");
-    const Run coldOff = Best(3, {program.string()}, off.TimedEnvironment(), true);
-    const Run coldBfs = haveBfs ? Best(3, bfs, {}, true) : Run{};
-    const Run coldFind = Best(3, find, {}, true);
-    const Run coldFd = haveFd ? Best(3, fd, {}, true) : Run{};
+    std::printf("cold cache (page cache dropped before each run), best of 3, taking turns:\n");
+    const std::vector<Run> cold =
+        TimeInTurns(3, {{{program.string()}, off.TimedEnvironment()},
+                        {haveBfs ? bfs : std::vector<std::string>{}, {}},
+                        {find, {}},
+                        {haveFd ? fd : std::vector<std::string>{}, {}}},
+                    true);
+    const Run& coldOff = cold[0];
+    const Run& coldBfs = cold[1];
+    const Run& coldFind = cold[2];
+    const Run& coldFd = cold[3];
     PrintRun("1. trawler *.TXT, archives off", coldOff);
     if (haveBfs) PrintRun("   bfs", coldBfs);
     PrintRun("   find", coldFind);
@@ -452,9 +495,12 @@ int main(int argc, char** argv) {
                            "*.TXT"};
     Best(1, {program.string()}, wideLong.TimedEnvironment());
     Best(1, {program.string()}, wideShort.TimedEnvironment());
-    std::printf("one folder of 100,000 files, best of %d:\n", runs);
-    const Run longRun = Best(runs, {program.string()}, wideLong.TimedEnvironment());
-    const Run shortRun = Best(runs, {program.string()}, wideShort.TimedEnvironment());
+    std::printf("one folder of 100,000 files, best of %d, taking turns:\n", runs);
+    const std::vector<Run> wideRuns =
+        TimeInTurns(runs, {{{program.string()}, wideLong.TimedEnvironment()},
+                           {{program.string()}, wideShort.TimedEnvironment()}});
+    const Run& longRun = wideRuns[0];
+    const Run& shortRun = wideRuns[1];
     PrintRun("long names", longRun);
     PrintRun("short names", shortRun);
     PrintRatio("short / long", shortRun, longRun, 2.0);
@@ -467,10 +513,14 @@ int main(int argc, char** argv) {
     const Search bigSearch{program, PrepareWindows(base, "million", false, false, true), big,
                            "*.*"};
     Best(1, {program.string()}, bigSearch.TimedEnvironment());
-    std::printf("1,000,000 files, every one listed (*.*), best of 3:\n");
-    PrintRun("trawler *.*", Best(3, {program.string()}, bigSearch.TimedEnvironment()));
-    PrintRun("bfs -printf", haveBfs ? Best(3, {"bfs", big.string(), "-printf", "%p %s %t\\n"}, {})
-                                    : Run{});
+    std::printf("1,000,000 files, every one listed (*.*), best of 3, taking turns:\n");
+    const std::vector<Run> bigRuns = TimeInTurns(
+        3, {{{program.string()}, bigSearch.TimedEnvironment()},
+            {haveBfs ? std::vector<std::string>{"bfs", big.string(), "-printf", "%p %s %t\\n"}
+                     : std::vector<std::string>{},
+             {}}});
+    PrintRun("trawler *.*", bigRuns[0]);
+    PrintRun("bfs -printf", bigRuns[1]);
   }
   return status;
 }
