@@ -62,7 +62,7 @@ struct FolderStamp {
 std::atomic<std::uint64_t> foldersReadAhead{0};
 
 // A folder read ahead: its listing, its stamp before the read, and the descriptor it was read
-// through (-1 when the listing cannot be handed over).
+// through (-1 with no listing).
 struct ReadyListing {
   std::shared_ptr<Listing> listing;
   FolderStamp stamp;
@@ -78,12 +78,11 @@ std::vector<std::string> SubdirectoriesOf(const Listing& listing) {
   return subdirectories;
 }
 
-// Reads the folder PATH as the program would, names made as MODE says, and collects its
-// subdirectories (host names, sorted) in SUBDIRECTORIES. The result holds no listing when the
-// folder cannot be read, or when it was changed within the clock tick of the read: a later change
-// in that tick would leave its times as they are, and the stamp could not tell it.
-ReadyListing ReadFolder(const std::string& path, const NameMode& mode,
-                        std::vector<std::string>& subdirectories) {
+// Reads the folder PATH as the program would, names made as MODE says. The result holds no
+// listing when the folder cannot be read, or when it was changed within the clock tick of the
+// read: a later change in that tick would leave its times as they are, and the stamp could not
+// tell it.
+ReadyListing ReadFolder(const std::string& path, const NameMode& mode) {
   const HostPathAt at(path);
   const int fd = openat(at.Folder(), at.Rest(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return {};
@@ -95,12 +94,7 @@ ReadyListing ReadFolder(const std::string& path, const NameMode& mode,
   int error = 0;
   std::shared_ptr<Listing> listing;
   if (fstat(fd, &info) == 0) listing = BuildListing(fd, path, false, mode, &error);
-  if (!listing) {
-    close(fd);
-    return {};
-  }
-  subdirectories = SubdirectoriesOf(*listing);
-  if (!Before(info.st_ctim, tick)) {
+  if (!listing || !Before(info.st_ctim, tick)) {
     close(fd);
     return {};
   }
@@ -313,8 +307,10 @@ class ReadAhead {
     const NameMode mode = mode_;
     inFlight_.push_back(&path);
     lock.unlock();
-    std::vector<std::string> subdirectories;
-    ReadyListing ready = ReadFolder(path, mode, subdirectories);
+    ReadyListing ready = ReadFolder(path, mode);
+    // A folder not handed over is read by the program, which queues its subdirectories then.
+    const std::vector<std::string> subdirectories =
+        ready.listing ? SubdirectoriesOf(*ready.listing) : std::vector<std::string>();
     lock.lock();
     std::erase(inFlight_, &path);
     arrived_.notify_all();
@@ -322,7 +318,6 @@ class ReadAhead {
       if (ready.listing) close(ready.fd);
       return;
     }
-    // A folder not handed over is read by the program, which queues its subdirectories then.
     if (ready.listing) {
       PushFront(path, subdirectories);
       ready_.push_back(std::move(ready));

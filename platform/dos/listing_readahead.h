@@ -7,8 +7,9 @@
 // stat showed them before its entries were read.
 //
 // When the walk asks for a folder's listing, one read ahead is handed over only if a stat of the
-// folder's path now shows the same stamp, and its change time was older than the clock tick of
-// the read (a change within that tick could leave the times as they were). Otherwise, or when
+// folder's path shows the same stamp (the stat made on entering the folder during this visit,
+// else one made now), and its change time was older than the clock tick of the read (a change
+// within that tick could leave the times as they were). Otherwise, or when
 // the folder was not read ahead yet, the program reads it itself. Either way the walk sees the
 // entries a read of its own at that moment would give, in the same order.
 //

@@ -32,9 +32,9 @@ bool GetModalMessage(MSG* message);
 
 // The frame to which PeekMessage paces WM_PAINT: after a round of paints it handed out, pending
 // paints are handed out again only once FRAME has passed since that round ended (see
-// message_queue.cpp). A sixtieth of a
-// second in the program; ResetQueueForTests sets 0 (no pacing), so that a unit test's PeekMessage
-// sees every WM_PAINT at once, and a test of the pacing sets its own.
+// message_queue.cpp). A sixtieth of a second in the program; ResetQueueForTests sets 0 (no
+// pacing), so that a unit test's PeekMessage sees every WM_PAINT at once, and a test of the
+// pacing sets its own.
 void SetPaintFrameForTests(std::chrono::microseconds frame);
 
 }  // namespace platform
